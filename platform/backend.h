@@ -1,0 +1,48 @@
+// What a backend gives the engine: the system, input, sound, drawing, storage, advertising.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/input.h"
+#include "platform/math.h"
+
+namespace eng {
+
+class AdSdk;
+class Engine;
+class StoreStorage;
+
+enum class ResourceKind { Template, Sound, Picture, Object, Scene };
+const char* to_string(ResourceKind kind);
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Called once by the engine that runs on this backend.
+  virtual void attach(Engine& /*engine*/) {}
+
+  // The device's system language as a locale tag ("de-DE", "zh_Hans", "und").
+  virtual std::string system_language() = 0;
+  // The running platform as SDL names it ("Linux", "Android", ...).
+  virtual std::string platform_name() = 0;
+  virtual int screen_width() = 0;
+  virtual int screen_height() = 0;
+
+  // Whether a sound or picture exists among the app's resources.
+  virtual bool resource_exists(ResourceKind kind, const std::string& path) = 0;
+  virtual void play_sound(const std::string& path, Vec3 at) = 0;
+  virtual void open_url(const std::string& url) = 0;
+  virtual void quit() = 0;
+
+  // Fills the input of the frame that starts now.
+  virtual void sample_input(Input& input) = 0;
+  // Shows the frame that has just run.
+  virtual void draw(const Engine& /*engine*/) {}
+
+  virtual AdSdk& ads() = 0;
+  virtual std::unique_ptr<StoreStorage> make_storage() = 0;
+  virtual void log(const std::string& /*text*/) {}
+};
+
+}  // namespace eng

@@ -1,0 +1,464 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+const char* to_string(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Template: return "template";
+    case ResourceKind::Sound: return "sound";
+    case ResourceKind::Picture: return "picture";
+    case ResourceKind::Object: return "object";
+    case ResourceKind::Scene: return "scene";
+  }
+  return "?";
+}
+
+Engine::Engine(Backend& backend, Observer* observer)
+    : backend_(backend), observer_(observer ? observer : &null_observer_), random_(observer_) {
+  prefs_ = std::make_unique<Prefs>(backend_.make_storage(), observer_);
+  g_current = this;
+  backend_.attach(*this);
+  prefs_->reload();
+}
+
+Engine::~Engine() {
+  for (auto& o : objects_)
+    if (!o->destroying_) destroy_now(*o);
+  objects_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(g_current && "no engine is running");
+  return *g_current;
+}
+
+void Engine::set_observer(Observer* observer) {
+  observer_ = observer ? observer : &null_observer_;
+  random_.set_observer(observer_);
+  prefs_->set_observer(observer_);
+}
+
+// --- scenes and templates
+
+void Engine::register_scene(const std::string& name, SceneBuilder builder) {
+  scenes_[name] = std::move(builder);
+}
+
+void Engine::register_template(const std::string& path, TemplateFactory factory) {
+  templates_[path] = std::move(factory);
+}
+
+std::vector<std::string> Engine::scene_names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, _] : scenes_) names.push_back(name);
+  return names;
+}
+
+void Engine::LoadScene(const std::string& name) {
+  if (!in_frame_) {
+    load_now(name);
+    return;
+  }
+  if (scene_requested_) return;  // the first request of a frame wins
+  scene_requested_ = true;
+  pending_scene_ = name;
+}
+
+void Engine::load_now(const std::string& name) {
+  if (!resource_exists(ResourceKind::Scene, name)) {
+    report_missing(ResourceKind::Scene, name);
+    return;
+  }
+  for (auto& o : objects_)
+    if (!o->kept_ && !o->destroying_) destroy_now(*o);
+  std::erase_if(objects_, [](const auto& o) { return !o->kept_ || o->destroying_; });
+  press_target_ = 0;
+  scene_name_ = name;
+
+  ++building_;
+  scenes_.at(name)(*this);
+  --building_;
+  std::vector<GameObject*> built;
+  built.swap(built_);
+  for (GameObject* o : built) create(*o);
+  observer_->scene_loaded(name);
+}
+
+// --- objects
+
+GameObject& Engine::new_object(const std::string& name, Vec3 at) {
+  objects_.push_back(std::make_unique<GameObject>(*this, name, next_id_++));
+  GameObject& o = *objects_.back();
+  o.set_position(at);
+  return o;
+}
+
+GameObject& Engine::CreateObject(const std::string& name, Vec3 at) {
+  GameObject& o = new_object(name, at);
+  if (building_ > 0)
+    built_.push_back(&o);
+  else
+    o.created_ = true;
+  return o;
+}
+
+GameObject* Engine::Instantiate(const std::string& path, Vec3 at) {
+  if (!resource_exists(ResourceKind::Template, path)) {
+    report_missing(ResourceKind::Template, path);
+    return nullptr;
+  }
+  std::string base = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  GameObject& o = new_object(base + "(Clone)", at);
+  ++building_;
+  templates_.at(path)(o);
+  --building_;
+  if (building_ > 0) {
+    built_.push_back(&o);
+  } else {
+    observer_->created(o.name(), path, at);
+    create(o);
+  }
+  return &o;
+}
+
+void Engine::create(GameObject& object) {
+  object.created_ = true;
+  // Index loop: creation may add behaviours to the object.
+  for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
+    Behaviour& b = *object.behaviours_[i];
+    if (b.enabled_ && !b.awoken_) awake(b);
+  }
+}
+
+void Engine::awake(Behaviour& b) {
+  b.awoken_ = true;
+  b.Awake();
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object.destroying_) return;
+  observer_->destroyed(object.name());
+  if (!in_frame_) {
+    destroy_now(object);
+    std::erase_if(objects_, [&](const auto& o) { return o.get() == &object; });
+    return;
+  }
+  object.destroying_ = true;
+}
+
+void Engine::destroy_now(GameObject& object) {
+  object.destroying_ = true;
+  for (auto& b : object.behaviours_) {
+    if (b->awoken_) b->OnDestroy();
+  }
+  for (auto& b : object.behaviours_) {
+    Behaviour* owner = b.get();
+    std::erase_if(routines_, [owner](const Routine& r) { return r.owner == owner; });
+    b->alive_.reset();
+  }
+  if (press_target_ == object.id_) press_target_ = 0;
+}
+
+void Engine::remove_destroyed() {
+  bool any = false;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (objects_[i]->destroying_) {
+      destroy_now(*objects_[i]);
+      any = true;
+    }
+  }
+  if (any) std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+  for (const auto& o : objects_)
+    if (o->active_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::objects() const {
+  std::vector<GameObject*> all;
+  all.reserve(objects_.size());
+  for (const auto& o : objects_) all.push_back(o.get());
+  return all;
+}
+
+// --- resources
+
+bool Engine::resource_exists(ResourceKind kind, const std::string& path) {
+  if (missing_.count(path)) return false;
+  switch (kind) {
+    case ResourceKind::Template: return templates_.count(path) != 0;
+    case ResourceKind::Scene: return scenes_.count(path) != 0;
+    case ResourceKind::Object: return Find(path) != nullptr;
+    default: return backend_.resource_exists(kind, path);
+  }
+}
+
+void Engine::report_missing(ResourceKind kind, const std::string& path) {
+  Log(std::string("missing ") + to_string(kind) + ": " + path);
+  observer_->missing(to_string(kind), path);
+}
+
+bool Engine::PlayClipAtPoint(const std::string& clip, Vec3 at) {
+  if (!resource_exists(ResourceKind::Sound, clip)) {
+    report_missing(ResourceKind::Sound, clip);
+    return false;
+  }
+  backend_.play_sound(clip, at);
+  observer_->sound(clip, at);
+  return true;
+}
+
+// --- camera
+
+GameObject* Engine::main_camera() const {
+  for (const auto& o : objects_)
+    if (o->active_ && o->camera_ && o->camera_->main) return o.get();
+  return nullptr;
+}
+
+namespace {
+struct View {
+  Vec3 centre{0, 0, -10};
+  float half_height = 5;
+};
+View view_of(const GameObject* cam) {
+  if (!cam) return {};
+  return {cam->position(), cam->camera()->orthographicSize};
+}
+}  // namespace
+
+Vec3 Engine::ScreenToWorldPoint(Vec3 s) const {
+  View v = view_of(main_camera());
+  float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
+  float unit = 2 * v.half_height / h;
+  return {v.centre.x + (s.x - w / 2) * unit, v.centre.y + (s.y - h / 2) * unit, v.centre.z + s.z};
+}
+
+Vec3 Engine::WorldToScreenPoint(Vec3 p) const {
+  View v = view_of(main_camera());
+  float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
+  float unit = 2 * v.half_height / h;
+  return {w / 2 + (p.x - v.centre.x) / unit, h / 2 + (p.y - v.centre.y) / unit, p.z - v.centre.z};
+}
+
+GameObject* Engine::OverlapPoint(Vec2 p) const {
+  GameObject* best = nullptr;
+  for (const auto& o : objects_) {
+    if (!o->active_ || !o->collider_) continue;
+    Vec3 c = o->position();
+    const BoxCollider2D& box = *o->collider_;
+    float cx = c.x + box.offset.x, cy = c.y + box.offset.y;
+    bool inside = p.x >= cx - box.size.x / 2 && p.x <= cx + box.size.x / 2 &&
+                  p.y >= cy - box.size.y / 2 && p.y <= cy + box.size.y / 2;
+    if (inside && (!best || c.z <= best->position().z)) best = o.get();
+  }
+  return best;
+}
+
+Rect Engine::ui_rect(const UiRect& r) const {
+  float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
+  float scale = h / 480.f;
+  float cx = r.anchor.x * w + r.offset.x * scale, cy = r.anchor.y * h + r.offset.y * scale;
+  float rw = r.size.x * scale, rh = r.size.y * scale;
+  return {cx - rw / 2, cy - rh / 2, rw, rh};
+}
+
+// --- frame loop
+
+template <class Fn>
+void Engine::for_each_running(Fn fn) {
+  // Index loops: entry points may create objects and add behaviours; those wait for their
+  // set-up. Destroyed objects stay in the list until the end of the frame.
+  std::size_t count = objects_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject* o = objects_[i].get();
+    if (!o->active_ || !o->created_ || o->destroying_) continue;
+    for (std::size_t j = 0; j < o->behaviours_.size(); ++j) {
+      Behaviour& b = *o->behaviours_[j];
+      if (b.enabled_ && b.started_) fn(b);
+      if (!o->active_ || o->destroying_) break;
+    }
+  }
+}
+
+void Engine::run_setups() {
+  bool any = true;
+  while (any) {
+    any = false;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (!o->active_ || !o->created_ || o->destroying_) continue;
+      for (std::size_t j = 0; j < o->behaviours_.size(); ++j) {
+        Behaviour& b = *o->behaviours_[j];
+        if (b.enabled_ && b.awoken_ && !b.started_) {
+          b.started_ = true;
+          b.Start();
+          any = true;
+        }
+      }
+    }
+  }
+}
+
+void Engine::run_routines() {
+  std::size_t count = routines_.size();
+  std::vector<std::size_t> due;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Routine& r = routines_[i];
+    double now = r.clock == Clock::Game ? time_.time : time_.realtime;
+    if (now + kTimeEpsilon >= r.due) due.push_back(i);
+  }
+  if (due.empty()) return;
+  // Take the due ones out first: an act may start new routines.
+  std::vector<Routine> ready;
+  for (std::size_t i : due) ready.push_back(std::move(routines_[i]));
+  for (auto it = due.rbegin(); it != due.rend(); ++it)
+    routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(*it));
+  for (Routine& r : ready) {
+    // A routine whose behaviour was destroyed by an earlier one in this pass has ended.
+    bool alive = false;
+    for (const auto& o : objects_) {
+      if (o->destroying_) continue;
+      for (const auto& b : o->behaviours_)
+        if (b.get() == r.owner) alive = true;
+    }
+    if (alive) r.act();
+  }
+}
+
+void Engine::run_frame(double real_dt) {
+  struct FrameScope {
+    bool& flag;
+    explicit FrameScope(bool& f) : flag(f) { flag = true; }
+    ~FrameScope() { flag = false; }
+  } scope(in_frame_);
+
+  time_.realDelta = real_dt;
+  time_.deltaTime = real_dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.realtime += real_dt;
+  ++time_.frameCount;
+  scene_requested_ = false;
+
+  main_thread_.run_all();
+
+  backend_.sample_input(input_);
+  if (input_.button_down) {
+    Vec3 w = ScreenToWorldPoint({input_.pointer.x, input_.pointer.y, 0});
+    GameObject* hit = OverlapPoint({w.x, w.y});
+    press_target_ = hit ? hit->id_ : 0;
+  }
+  if (input_.button_up) {
+    // A release over a UI button clicks it.
+    Vec2 p{input_.pointer.x, static_cast<float>(screen_height()) - input_.pointer.y};
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (o->active_ && o->created_ && o->button_ && ui_rect(o->button_->rect).contains(p)) {
+        o->button_->click();
+        break;
+      }
+    }
+  }
+
+  std::vector<std::uint64_t> clicks;
+  clicks.swap(pending_clicks_);
+  for (std::uint64_t id : clicks) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (o->id_ == id && !o->destroying_ && o->button_) o->button_->click();
+    }
+  }
+
+  run_setups();
+  for_each_running([](Behaviour& b) { b.Update(); });
+
+  if (input_.button_up && press_target_ != 0) {
+    std::uint64_t target = press_target_;
+    press_target_ = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (o->id_ != target || o->destroying_ || !o->active_) continue;
+      for (std::size_t j = 0; j < o->behaviours_.size(); ++j) {
+        Behaviour& b = *o->behaviours_[j];
+        if (b.enabled_ && b.started_) b.OnMouseUp();
+      }
+      break;
+    }
+  }
+
+  run_routines();
+
+  gui_.begin_pass();
+  for_each_running([](Behaviour& b) { b.OnGUI(); });
+  gui_.end_pass();
+
+  remove_destroyed();
+  if (scene_requested_) {
+    scene_requested_ = false;
+    load_now(pending_scene_);
+  }
+  backend_.draw(*this);
+}
+
+void Engine::start_routine(Behaviour& owner, double seconds, Clock clock,
+                           std::function<void()> act) {
+  double now = clock == Clock::Game ? time_.time : time_.realtime;
+  routines_.push_back({&owner, now + seconds, clock, std::move(act)});
+}
+
+void Engine::behaviour_enabled(Behaviour& b, bool on) {
+  observer_->enabled(b.gameObject().name(), std::string(b.type()), on);
+  if (on && !b.awoken_) awake(b);
+}
+
+void Engine::behaviour_added(GameObject& object, Behaviour& b) {
+  observer_->added(object.name(), std::string(b.type()));
+  if (b.enabled_ && !b.awoken_) awake(b);
+}
+
+void Engine::object_renamed(const std::string& from, const std::string& to) {
+  observer_->renamed(from, to);
+}
+
+void Engine::object_hidden(const std::string& name) { observer_->hidden(name); }
+
+// --- services
+
+GUISkin& Engine::skin(const std::string& name) {
+  auto& s = skins_[name];
+  if (!s) {
+    s = std::make_unique<GUISkin>();
+    s->name = name;
+    s->GetStyle("label");
+  }
+  return *s;
+}
+
+void Engine::Log(const std::string& text) {
+  observer_->log(text);
+  backend_.log(text);
+}
+
+void Engine::Quit() {
+  quit_requested_ = true;
+  observer_->quit();
+  backend_.quit();
+}
+
+void Engine::OpenURL(const std::string& url) {
+  observer_->url(url);
+  backend_.open_url(url);
+}
+
+}  // namespace eng

@@ -1,0 +1,180 @@
+// The engine: objects, scenes, templates, the frame loop, time, delayed routines, the 2D point
+// query, the main camera, and the services the game calls (store, GUI, random, system, log).
+//
+// Frame order: events queued from other threads; input; set-up of behaviours that have not
+// had it; every-frame calls (objects in creation order, behaviours in their order);
+// pointer-release calls; due routines in the order they were started; the GUI pass; objects
+// destroyed in this frame go; a pending scene load; drawing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/backend.h"
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/gui.h"
+#include "platform/input.h"
+#include "platform/observer.h"
+#include "platform/random.h"
+#include "platform/store.h"
+
+namespace eng {
+
+struct Time {
+  double deltaTime = 0;      // game time of the frame: real duration × timeScale
+  double realDelta = 0;      // real duration of the frame
+  double timeScale = 1;
+  double time = 0;           // game seconds so far
+  double realtime = 0;       // real seconds so far
+  std::uint64_t frameCount = 0;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Engine&)>;
+  using TemplateFactory = std::function<void(GameObject&)>;
+
+  Engine(Backend& backend, Observer* observer = nullptr);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine the game runs in (one at a time).
+  static Engine& current();
+
+  // --- scenes and templates
+  void register_scene(const std::string& name, SceneBuilder builder);
+  void register_template(const std::string& path, TemplateFactory factory);
+  bool has_scene(const std::string& name) const { return scenes_.count(name) != 0; }
+  std::vector<std::string> scene_names() const;
+  // Asks for a scene load at the end of this frame; the first request of a frame wins.
+  // Outside a frame the load happens at once.
+  void LoadScene(const std::string& name);
+  const std::string& scene_name() const { return scene_name_; }
+
+  // --- objects
+  // A new empty object, created at once (behaviours added to it run their creation at once).
+  GameObject& CreateObject(const std::string& name, Vec3 at = {});
+  // An object made from a template at a position, created before this returns; null (with a
+  // log line and a missing report) when the template is absent.
+  GameObject* Instantiate(const std::string& path, Vec3 at);
+  // The object goes at the end of this frame (destruction calls run then).
+  void Destroy(GameObject& object);
+  // The first active object of that name in creation order, kept objects included.
+  GameObject* Find(const std::string& name) const;
+  // Every live object in creation order.
+  std::vector<GameObject*> objects() const;
+
+  // --- resources
+  bool resource_exists(ResourceKind kind, const std::string& path);
+  void set_missing(const std::set<std::string>& paths) { missing_ = paths; }
+  void add_missing(const std::string& path) { missing_.insert(path); }
+  // Writes a log line and reports that something asked for was absent.
+  void report_missing(ResourceKind kind, const std::string& path);
+  // Plays a voice clip once at a world point; false (reported missing) when absent.
+  bool PlayClipAtPoint(const std::string& clip, Vec3 at);
+
+  // --- camera and the 2D point query
+  GameObject* main_camera() const;
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;  // z of screen is the depth from the camera
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  // The object whose 2D collider holds the world point (the nearest to the camera, then the
+  // newest), or null.
+  GameObject* OverlapPoint(Vec2 world) const;
+  // A retained UI rectangle in screen pixels (origin top-left).
+  Rect ui_rect(const UiRect& r) const;
+
+  // --- frame loop
+  void run_frame(double real_dt);
+  // Clicks the UI button of the object in the next frame, right after input is sampled.
+  void click_in_next_frame(const GameObject& object) { pending_clicks_.push_back(object.id()); }
+  bool in_frame() const { return in_frame_; }
+  bool quit_requested() const { return quit_requested_; }
+
+  // --- services
+  const Time& time() const { return time_; }
+  void set_time_scale(double scale) { time_.timeScale = scale; }
+  const Input& input() const { return input_; }
+  Random& random() { return random_; }
+  Prefs& prefs() { return *prefs_; }
+  Gui& gui() { return gui_; }
+  const Gui& gui() const { return gui_; }
+  // A GUI skin by name; skins outlive scenes.
+  GUISkin& skin(const std::string& name);
+  AdSdk& ads() { return backend_.ads(); }
+  MainThreadQueue& main_thread() { return main_thread_; }
+  Backend& backend() { return backend_; }
+  Observer& observer() { return *observer_; }
+  void set_observer(Observer* observer);
+
+  void Log(const std::string& text);
+  std::string system_language() { return backend_.system_language(); }
+  std::string platform_name() { return backend_.platform_name(); }
+  int screen_width() const { return backend_.screen_width(); }
+  int screen_height() const { return backend_.screen_height(); }
+  void Quit();
+  void OpenURL(const std::string& url);
+
+  // Used by Behaviour.
+  void start_routine(Behaviour& owner, double seconds, Clock clock, std::function<void()> act);
+  void behaviour_enabled(Behaviour& b, bool on);
+  void behaviour_added(GameObject& object, Behaviour& b);
+  void object_renamed(const std::string& from, const std::string& to);
+  void object_hidden(const std::string& name);
+
+ private:
+  struct Routine {
+    Behaviour* owner;
+    double due;
+    Clock clock;
+    std::function<void()> act;
+  };
+
+  GameObject& new_object(const std::string& name, Vec3 at);
+  void create(GameObject& object);  // runs creation of its enabled behaviours
+  void awake(Behaviour& b);
+  void destroy_now(GameObject& object);  // destruction calls, routines end
+  void remove_destroyed();
+  void load_now(const std::string& name);
+  void run_setups();
+  void run_routines();
+  template <class Fn>
+  void for_each_running(Fn fn);
+
+  Backend& backend_;
+  Observer null_observer_;
+  Observer* observer_;
+  Random random_;
+  std::unique_ptr<Prefs> prefs_;
+  Gui gui_;
+  std::map<std::string, std::unique_ptr<GUISkin>> skins_;
+  MainThreadQueue main_thread_;
+  Time time_;
+  Input input_;
+
+  std::map<std::string, SceneBuilder> scenes_;
+  std::map<std::string, TemplateFactory> templates_;
+  std::set<std::string> missing_;
+  std::string scene_name_;
+  std::string pending_scene_;
+  bool scene_requested_ = false;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t next_id_ = 1;
+  int building_ = 0;  // > 0 while scene data or a template factory sets objects up
+  std::vector<GameObject*> built_;
+  std::vector<Routine> routines_;
+  std::vector<std::uint64_t> pending_clicks_;
+  std::uint64_t press_target_ = 0;  // the object whose collider the press began on
+  bool in_frame_ = false;
+  bool quit_requested_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,311 @@
+#include "platform/headless/runner.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+// A bad script line: what is wrong with it.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void bad(const std::string& what) { throw ScriptError(what); }
+
+double number(const json& v, const std::string& what) {
+  if (!v.is_number()) bad(what + " must be a number");
+  double d = v.get<double>();
+  if (!std::isfinite(d)) bad(what + " must be a finite number");
+  return d;
+}
+
+long long integer(const json& v, const std::string& what, long long lo, long long hi) {
+  if (!v.is_number_integer()) bad(what + " must be an integer");
+  long long n = v.is_number_unsigned() && v.get<unsigned long long>() >
+                                               static_cast<unsigned long long>(hi)
+                    ? hi + 1
+                    : v.get<long long>();
+  if (n < lo || n > hi)
+    bad(what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+  return n;
+}
+
+const std::string& text(const json& v, const std::string& what) {
+  if (!v.is_string()) bad(what + " must be a string");
+  return v.get_ref<const std::string&>();
+}
+
+// The fields a command may carry besides its own name.
+const std::map<std::string, std::set<std::string>> kCommands = {
+    {"language", {}}, {"platform", {}}, {"screen", {}}, {"seed", {}},   {"draws", {}},
+    {"prefs", {}},    {"missing", {}},  {"timescale", {}}, {"dt", {}},  {"load", {}},
+    {"frames", {}},   {"wait", {}},     {"tap", {}},    {"press", {}},  {"move", {}},
+    {"release", {}},  {"touch", {}},    {"click", {}},  {"key", {}},    {"ad", {"message"}},
+    {"dump", {}},     {"screenshot", {}}};
+
+bool safe_file_name(const std::string& name) {
+  if (name.empty() || name.size() > 100 || name[0] == '.') return false;
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.'))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Engine& engine, ScriptableBackend& backend, TraceWriter& trace)
+    : engine_(engine), backend_(backend), trace_(trace) {}
+
+int ScriptRunner::run(std::istream& script, std::ostream& errors) {
+  std::string raw;
+  line_ = 0;
+  while (!quit_ && std::getline(script, raw)) {
+    ++line_;
+    std::size_t first = raw.find_first_not_of(" \t\r");
+    if (first == std::string::npos || raw[first] == '#') continue;
+    try {
+      json cmd;
+      try {
+        cmd = json::parse(raw);
+      } catch (const json::parse_error&) {
+        bad("not a JSON object");
+      }
+      command(cmd);
+    } catch (const ScriptError& e) {
+      errors << "line " << line_ << ": " << e.what() << '\n';
+      return 2;
+    } catch (const QueuedDrawError& e) {
+      errors << "line " << e.line << ": " << e.what() << '\n';
+      return 2;
+    }
+  }
+  return 0;
+}
+
+void ScriptRunner::frame() {
+  backend_.set_next_input(input_);
+  input_.button_down = input_.button_up = false;
+  input_.touches.clear();
+  input_.escape_released = false;
+  engine_.run_frame(dt_);
+  if (engine_.quit_requested()) quit_ = true;
+}
+
+void ScriptRunner::frames(long n) {
+  for (long i = 0; i < n && !quit_; ++i) frame();
+}
+
+Vec2 ScriptRunner::point(const json& v, const char* what) const {
+  if (!v.is_array() || v.size() != 2) bad(std::string(what) + " must be a point [x, y]");
+  return {static_cast<float>(number(v[0], "x")), static_cast<float>(number(v[1], "y"))};
+}
+
+void ScriptRunner::pointer_to(Vec2 world) {
+  Vec3 s = engine_.WorldToScreenPoint({world.x, world.y, 0});
+  input_.pointer = {s.x, s.y};
+}
+
+void ScriptRunner::command(const json& cmd) {
+  if (!cmd.is_object() || cmd.empty()) bad("not a JSON object with a command");
+  std::string name;
+  for (const auto& [key, _] : cmd.items()) {
+    if (kCommands.count(key)) {
+      if (!name.empty()) bad("two commands in one line: " + name + " and " + key);
+      name = key;
+    }
+  }
+  if (name.empty()) bad("unknown command: " + cmd.begin().key());
+  for (const auto& [key, _] : cmd.items())
+    if (key != name && !kCommands.at(name).count(key))
+      bad("unknown field \"" + key + "\" for " + name);
+  const json& arg = cmd.at(name);
+
+  if (name == "language") {
+    backend_.set_language(text(arg, "language"));
+  } else if (name == "platform") {
+    backend_.set_platform(text(arg, "platform"));
+  } else if (name == "screen") {
+    if (!arg.is_array() || arg.size() != 2) bad("screen must be [width, height]");
+    backend_.set_screen(static_cast<int>(integer(arg[0], "width", 1, 16384)),
+                        static_cast<int>(integer(arg[1], "height", 1, 16384)));
+  } else if (name == "seed") {
+    engine_.random().seed(static_cast<std::uint64_t>(
+        integer(arg, "seed", 0, std::numeric_limits<long long>::max())));
+  } else if (name == "draws") {
+    if (!arg.is_array()) bad("draws must be an array of numbers");
+    for (const auto& v : arg) engine_.random().queue(static_cast<float>(number(v, "a draw")), line_);
+  } else if (name == "prefs") {
+    if (!arg.is_object()) bad("prefs must be an object of integer keys");
+    for (const auto& [key, v] : arg.items())
+      engine_.prefs().seed(key, static_cast<std::int32_t>(
+                                    integer(v, "pref \"" + key + "\"", INT32_MIN, INT32_MAX)));
+  } else if (name == "missing") {
+    if (!arg.is_array()) bad("missing must be an array of resource paths");
+    for (const auto& v : arg) engine_.add_missing(text(v, "a resource path"));
+  } else if (name == "timescale") {
+    double s = number(arg, "timescale");
+    if (s < 0) bad("timescale must not be negative");
+    engine_.set_time_scale(s);
+  } else if (name == "dt") {
+    double d = number(arg, "dt");
+    if (d <= 0 || d > 10) bad("dt must be above 0 and at most 10 seconds");
+    dt_ = d;
+  } else if (name == "load") {
+    const std::string& scene = text(arg, "load");
+    if (!engine_.has_scene(scene)) bad("no scene named \"" + scene + "\"");
+    engine_.LoadScene(scene);
+  } else if (name == "frames") {
+    frames(static_cast<long>(integer(arg, "frames", 0, 100'000'000)));
+  } else if (name == "wait") {
+    double seconds = number(arg, "wait");
+    if (seconds < 0 || seconds > 1e6) bad("wait must be from 0 to 1000000 seconds");
+    double until = engine_.time().realtime + seconds - 1e-9;
+    while (!quit_ && engine_.time().realtime < until) frame();
+  } else if (name == "tap") {
+    if (arg.is_string()) {
+      GameObject* o = engine_.Find(arg.get<std::string>());
+      if (!o) bad("no active object named \"" + arg.get<std::string>() + "\"");
+      pointer_to({o->position().x, o->position().y});
+    } else {
+      pointer_to(point(arg, "tap"));
+    }
+    input_.button_down = input_.button_held = true;
+    frame();
+    if (quit_) return;
+    input_.button_up = true;
+    input_.button_held = false;
+    frame();
+  } else if (name == "press" || name == "move" || name == "release") {
+    pointer_to(point(arg, name.c_str()));
+    if (name == "press") input_.button_down = input_.button_held = true;
+    if (name == "release") {
+      input_.button_up = true;
+      input_.button_held = false;
+    }
+    frame();
+  } else if (name == "touch") {
+    if (!arg.is_object()) bad("touch must be {\"phase\": ..., \"at\": [x, y]}");
+    for (const auto& [key, _] : arg.items())
+      if (key != "phase" && key != "at") bad("unknown touch field \"" + key + "\"");
+    if (!arg.contains("phase") || !arg.contains("at")) bad("touch needs a phase and a point");
+    static const std::map<std::string, TouchPhase> phases = {
+        {"began", TouchPhase::Began},   {"moved", TouchPhase::Moved},
+        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
+        {"canceled", TouchPhase::Canceled}};
+    auto it = phases.find(text(arg["phase"], "phase"));
+    if (it == phases.end()) bad("unknown touch phase \"" + arg["phase"].get<std::string>() + "\"");
+    pointer_to(point(arg["at"], "at"));
+    input_.touches = {{0, it->second, input_.pointer}};
+    // The first touch is also the primary pointer button.
+    if (it->second == TouchPhase::Began) input_.button_down = input_.button_held = true;
+    if (it->second == TouchPhase::Ended || it->second == TouchPhase::Canceled) {
+      input_.button_up = true;
+      input_.button_held = false;
+    }
+    frame();
+  } else if (name == "click") {
+    const std::string& target = text(arg, "click");
+    const GameObject* found = nullptr;
+    for (GameObject* o : engine_.objects())
+      if (!found && !o->destroying() && o->button() && o->button()->owner &&
+          o->button()->owner->type() == target)
+        found = o;
+    if (!found) {
+      GameObject* o = engine_.Find(target);
+      if (o && o->button()) found = o;
+    }
+    if (!found) bad("no button of a behaviour or object named \"" + target + "\"");
+    engine_.click_in_next_frame(*found);
+    frame();
+  } else if (name == "key") {
+    if (text(arg, "key") != "escape") bad("unknown key \"" + arg.get<std::string>() + "\"");
+    input_.escape_released = true;
+    frame();
+  } else if (name == "ad") {
+    static const std::map<std::string, AdEventKind> events = {{"loaded", AdEventKind::Loaded},
+                                                              {"failed", AdEventKind::Failed},
+                                                              {"opening", AdEventKind::Opening},
+                                                              {"closed", AdEventKind::Closed}};
+    auto it = events.find(text(arg, "ad"));
+    if (it == events.end()) bad("unknown ad event \"" + arg.get<std::string>() + "\"");
+    std::string message;
+    if (cmd.contains("message")) message = text(cmd["message"], "message");
+    if (cmd.contains("message") && it->second != AdEventKind::Failed)
+      bad("only a failed ad event carries a message");
+    if (!backend_.scripted_ads().raise(it->second, message)) bad("no interstitial has been created");
+  } else if (name == "dump") {
+    const std::string& what = text(arg, "dump");
+    json fields;
+    if (what == "scene") {
+      fields = dump_scene();
+    } else if (what == "gui") {
+      fields = {{"gui", dump_gui()}};
+    } else if (what == "prefs") {
+      json p = json::object();
+      for (const auto& [k, v] : engine_.prefs().values()) p[k] = v;
+      fields = {{"prefs", p}};
+    } else if (dumps_.count(what)) {
+      fields = {{what, dumps_.at(what)(engine_)}};
+    } else {
+      bad("unknown dump \"" + what + "\"");
+    }
+    trace_.write("dump", fields);
+  } else if (name == "screenshot") {
+    const std::string& shot = text(arg, "screenshot");
+    if (!safe_file_name(shot))
+      bad("screenshot name must be letters, digits, '-', '_' or '.', not starting with '.'");
+    std::string file = backend_.screenshot(shot);
+    json fields = {{"name", shot}};
+    if (!file.empty()) fields["file"] = file;
+    trace_.write("screenshot", fields);
+  }
+}
+
+json ScriptRunner::dump_scene() const {
+  json objects = json::array();
+  for (GameObject* o : engine_.objects()) {
+    if (o->destroying()) continue;
+    json b = json::array();
+    for (const auto& beh : o->behaviours())
+      b.push_back({{"type", std::string(beh->type())}, {"enabled", beh->enabled()}});
+    json obj = {{"name", o->name()},
+                {"at", json_vec(o->position())},
+                {"active", o->activeSelf()},
+                {"behaviours", b}};
+    if (o->collider()) obj["collider"] = true;
+    if (const Text* t = o->text()) obj["text"] = {{"text", t->text()}, {"size", t->fontSize()}};
+    if (const LineRenderer* l = o->line()) {
+      json pos = json::array();
+      for (Vec3 p : l->positions()) pos.push_back(json_vec(p));
+      auto col = [](Color c) {
+        return json::array({json_float(c.r), json_float(c.g), json_float(c.b), json_float(c.a)});
+      };
+      obj["line"] = {{"positions", pos},
+                     {"widths", {json_float(l->startWidth), json_float(l->endWidth)}},
+                     {"colors", {col(l->startColor), col(l->endColor)}},
+                     {"world", l->useWorldSpace}};
+    }
+    objects.push_back(obj);
+  }
+  return {{"scene", engine_.scene_name()}, {"objects", objects}};
+}
+
+json ScriptRunner::dump_gui() const {
+  json labels = json::array();
+  for (const GuiLabel& l : engine_.gui().labels())
+    labels.push_back({{"rect",
+                       {json_float(l.rect.x), json_float(l.rect.y), json_float(l.rect.w),
+                        json_float(l.rect.h)}},
+                      {"text", l.text},
+                      {"font_size", l.font_size}});
+  return labels;
+}
+
+}  // namespace eng

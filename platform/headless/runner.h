@@ -1,0 +1,49 @@
+// Runs a scenario script against an engine on a scriptable backend and writes the trace.
+// A bad line stops the run with exit status 2 and "line N: ..." on the error stream.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/headless/scriptable.h"
+#include "platform/headless/trace.h"
+
+namespace eng {
+
+class ScriptRunner {
+ public:
+  using Dump = std::function<nlohmann::json(Engine&)>;
+
+  ScriptRunner(Engine& engine, ScriptableBackend& backend, TraceWriter& trace);
+
+  // Game-specific dumps ("manager", "lesson"); the engine's own are built in.
+  void add_dump(const std::string& name, Dump dump) { dumps_[name] = std::move(dump); }
+
+  // Runs every line; returns the exit status (0, or 2 after a bad line).
+  int run(std::istream& script, std::ostream& errors);
+
+ private:
+  void command(const nlohmann::json& cmd);
+  void frame();
+  void frames(long n);
+  void pointer_to(Vec2 world);
+  Vec2 point(const nlohmann::json& v, const char* what) const;
+  nlohmann::json dump_scene() const;
+  nlohmann::json dump_gui() const;
+
+  Engine& engine_;
+  ScriptableBackend& backend_;
+  TraceWriter& trace_;
+  std::map<std::string, Dump> dumps_;
+  Input input_;
+  double dt_ = 1.0 / 60.0;
+  int line_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+// The advertising network of the headless runner: every SDK call is reported, and the script
+// raises the events of the newest interstitial from a thread of its own.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ads.h"
+#include "platform/observer.h"
+
+namespace eng {
+
+class Engine;
+
+enum class AdEventKind { Loaded, Failed, Opening, Closed };
+
+class ScriptedAdNetwork : public AdSdk {
+ public:
+  // The engine whose game thread handles the events and whose observer hears the calls.
+  void attach(Engine& engine) { engine_ = &engine; }
+
+  void Initialize(std::function<void()> done) override;
+  std::shared_ptr<Interstitial> CreateInterstitial(const std::string& unit) override;
+  std::shared_ptr<BannerView> CreateBanner(const std::string& unit, AdSize size,
+                                           AdPosition position) override;
+
+  bool has_interstitial() const { return !newest_.expired(); }
+  // Raises the event for the newest interstitial from another thread and waits until it is
+  // queued for the game thread; false when there is no interstitial.
+  bool raise(AdEventKind kind, const std::string& message = "");
+
+ private:
+  class ScriptedInterstitial;
+  class ScriptedBanner;
+  void report(AdCall call);
+
+  Engine* engine_ = nullptr;
+  std::weak_ptr<ScriptedInterstitial> newest_;
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+// Input as sampled at the start of a frame. Screen points are pixels with the origin at the
+// bottom-left corner; the primary button is mouse button 0 or the first touch.
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int id = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;  // screen pixels
+};
+
+enum class Key { Escape };
+
+struct Input {
+  Vec2 pointer;              // screen pixels
+  bool button_down = false;  // primary button went down in this frame
+  bool button_up = false;    // primary button went up in this frame
+  bool button_held = false;  // primary button is down now
+  std::vector<Touch> touches;
+  bool escape_released = false;
+
+  bool GetMouseButtonDown(int button) const { return button == 0 && button_down; }
+  bool GetMouseButtonUp(int button) const { return button == 0 && button_up; }
+  bool GetMouseButton(int button) const { return button == 0 && button_held; }
+  bool GetKeyUp(Key key) const { return key == Key::Escape && escape_released; }
+};
+
+}  // namespace eng

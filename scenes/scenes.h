@@ -1,0 +1,14 @@
+// Every scene and template of the game, registered with an engine by name.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace scenes {
+
+// Registers all scenes and templates.
+void register_game(eng::Engine& engine);
+
+// One function per scene file.
+void register_manager_demo(eng::Engine& engine);
+
+}  // namespace scenes

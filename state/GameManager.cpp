@@ -1,0 +1,80 @@
+#include "state/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+const char* to_string(GameState s) {
+  switch (s) {
+    case GameState::NullState: return "NullState";
+    case GameState::Intro: return "Intro";
+    case GameState::MainMenu: return "MainMenu";
+    case GameState::Game: return "Game";
+  }
+  return "?";
+}
+
+int OnStateChangeHandler::subscribe(Listener fn) {
+  listeners_.emplace_back(next_, std::move(fn));
+  return next_++;
+}
+
+void OnStateChangeHandler::unsubscribe(int id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void OnStateChangeHandler::raise() const {
+  auto now = listeners_;  // a listener may unsubscribe while the event runs
+  for (const auto& l : now) l.second();
+}
+
+GameManager* GameManager::_instance = nullptr;
+
+GameManager& GameManager::Instance() {
+  if (_instance) return *_instance;
+  eng::GameObject& object = eng::Engine::current().CreateObject("[GameManager]");
+  object.DontDestroyOnLoad();
+  _instance = &object.add<GameManager>();
+  return *_instance;
+}
+
+void GameManager::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+std::int32_t GameManager::GetFirst() {
+  std::int32_t was = first;
+  first = 1;
+  return was;
+}
+
+void GameManager::SetGameState(GameState state) {
+  gameState = state;
+  if (!OnStateChange.empty()) OnStateChange.raise();
+}
+
+std::int32_t GameManager::GetBa() {
+  // In 64 bits: a long run must not overflow Ba × 10.
+  auto mark = static_cast<std::int32_t>(B1 == 0 ? 0 : (std::int64_t{Ba} * 10) / B1);
+  engine().Log(std::to_string(mark));
+  return mark;
+}
+
+void GameManagerTest::Awake() {
+  GM = &GameManager::Instance();
+  subscription_ = GM->OnStateChange.subscribe(guard([this] { HandleOnStateChange(); }));
+  engine().Log(std::string("Current game state when Awakes: ") + to_string(GM->gameState));
+  GM->SetGameState(GameState::Intro);
+  GM->SetGameState(GameState::Game);
+}
+
+void GameManagerTest::Start() {
+  engine().Log(std::string("Current game state when Starts: ") + to_string(GM->gameState));
+}
+
+void GameManagerTest::OnDestroy() {
+  if (GameManager* gm = GameManager::existing()) gm->OnStateChange.unsubscribe(subscription_);
+}
+
+void GameManagerTest::HandleOnStateChange() {
+  engine().Log(std::string("Handling state change to: ") + to_string(GM->gameState));
+}

@@ -1,0 +1,85 @@
+// The one object that outlives scene changes: the class level, the running score, the
+// firework switch, a first-run flag and a game state with a change notification.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine.h"
+
+enum class GameState : std::int32_t { NullState = 0, Intro = 1, MainMenu = 2, Game = 3 };
+const char* to_string(GameState s);
+
+// A parameterless event: listeners read the new state from the manager.
+class OnStateChangeHandler {
+ public:
+  using Listener = std::function<void()>;
+  // The id to unsubscribe with.
+  int subscribe(Listener fn);
+  void unsubscribe(int id);
+  bool empty() const { return listeners_.empty(); }
+  void raise() const;
+
+ private:
+  std::vector<std::pair<int, Listener>> listeners_;
+  int next_ = 1;
+};
+
+class GameManager : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(GameManager)
+
+  // The live manager, made on first use on an object "[GameManager]" kept across scene loads.
+  static GameManager& Instance();
+
+  GameManager() { F = 1; }
+  void OnDestroy() override;
+
+  std::int32_t GetFirst();
+  void SetGameState(GameState state);
+  std::int32_t GetType() const { return gametype; }
+  void SetType(std::int32_t type) { gametype = type; }
+  // The mark of the running score, (Ba × 10) / B1 truncated, 0 without answers; logged.
+  std::int32_t GetBa();
+  void SetB() { Ba = B1 = 0; }
+  // Records one answer: b is 1 for a right answer, 0 for a wrong one.
+  void SetBa(std::int32_t b) {
+    Ba += b;
+    B1 += 1;
+  }
+  std::int32_t GetF() const { return F; }
+  void SetF(std::int32_t f1) { F = f1; }
+
+  OnStateChangeHandler OnStateChange;
+  GameState gameState = GameState::NullState;
+  std::int32_t gametype = 0;
+  std::int32_t first = 0;
+  std::int32_t Ba = 0;
+  std::int32_t B1 = 0;
+  std::int32_t F = 0;
+
+  // The live manager if there is one, without making one.
+  static GameManager* existing() { return _instance; }
+
+ private:
+  static GameManager* _instance;
+};
+
+// Drives the game state and logs its changes (a diagnostic element).
+class GameManagerTest : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(GameManagerTest)
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void HandleOnStateChange();
+
+  GameManager* GM = nullptr;
+  eng::GameObject* gameo = nullptr;
+  eng::Behaviour* z = nullptr;
+  eng::Behaviour* zz = nullptr;
+
+ private:
+  int subscription_ = 0;
+};

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/dumps.h"
+#include "app/headless_main.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/runner.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::vector<nlohmann::json> trace;
+  std::string errors;
+  std::vector<nlohmann::json> of(const std::string& ev) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : trace)
+      if (e["ev"] == ev) out.push_back(e);
+    return out;
+  }
+};
+
+// Quits the app when escape is released.
+class Quitter : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(Quitter)
+  void Update() override {
+    if (engine().input().GetKeyUp(eng::Key::Escape)) engine().Quit();
+  }
+};
+
+// Draws once per frame from [0, 10] and shows a button wired to itself.
+class Drawer : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(Drawer)
+  void Start() override {
+    auto& b = gameObject().add_button();
+    b.owner = this;
+    b.on_click = [this] { engine().Log("clicked"); };
+  }
+  void Update() override { engine().random().Range(0, 10); }
+};
+
+Outcome run(const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  eng::HeadlessBackend backend;
+  eng::TraceWriter trace(out);
+  eng::Engine engine(backend, &trace);
+  trace.set_engine(&engine);
+  scenes::register_game(engine);
+  engine.register_scene("quitter", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    e.CreateObject("Q").add<Quitter>();
+    auto& d = e.CreateObject("D", {1, 1, 0});
+    d.add<Drawer>();
+    d.add_collider({1, 1});
+  });
+  eng::ScriptRunner runner(engine, backend, trace);
+  add_game_dumps(runner);
+  Outcome r{runner.run(in, err), {}, err.str()};
+  std::istringstream lines(out.str());
+  std::string line;
+  while (std::getline(lines, line)) r.trace.push_back(nlohmann::json::parse(line));
+  return r;
+}
+
+TEST(Runner, ManagerDemoLogsTheStateChangesInOrder) {
+  Outcome r = run("{\"dump\": \"manager\"}\n{\"load\": \"manager_demo\"}\n{\"frames\": 1}\n"
+              "{\"dump\": \"manager\"}\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  std::vector<std::string> logs;
+  for (const auto& e : r.of("log")) logs.push_back(e["text"]);
+  EXPECT_EQ(logs, (std::vector<std::string>{"Current game state when Awakes: NullState",
+                                            "Handling state change to: Intro",
+                                            "Handling state change to: Game",
+                                            "Current game state when Starts: Game"}));
+  auto dumps = r.of("dump");
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_TRUE(dumps[0]["manager"].is_null());
+  EXPECT_EQ(dumps[1]["manager"], nlohmann::json::parse(R"({"gametype": 0, "Ba": 0, "B1": 0,
+      "F": 1, "first": 0, "state": "Game"})"));
+  EXPECT_EQ(r.of("scene")[0]["name"], "manager_demo");
+}
+
+TEST(Runner, BadLinesStopWithTheirLineNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"{\"frames\": 1}\nnot json\n", "line 2: not a JSON object"},
+      {"# comment\n\n{\"jump\": 1}\n", "line 3: unknown command: jump"},
+      {"{\"frames\": \"two\"}\n", "line 1: frames must be an integer"},
+      {"{\"load\": \"nowhere\"}\n", "line 1: no scene named \"nowhere\""},
+      {"{\"load\": \"quitter\"}\n{\"tap\": \"Ka7\"}\n", "line 2: no active object named \"Ka7\""},
+      {"{\"load\": \"quitter\"}\n{\"click\": \"Buttonst\"}\n", "line 2: no button"},
+      {"{\"ad\": \"loaded\"}\n", "line 1: no interstitial has been created"},
+      {"{\"screenshot\": \"../x\"}\n", "line 1: screenshot name must be"},
+      {"{\"dump\": \"everything\"}\n", "line 1: unknown dump \"everything\""},
+      {"{\"frames\": 1, \"wait\": 2}\n", "line 1: two commands in one line"},
+      {"{\"touch\": {\"phase\": \"pinch\", \"at\": [0, 0]}}\n", "line 1: unknown touch phase"},
+      {"{\"screen\": [800]}\n", "line 1: screen must be [width, height]"},
+      // The queued value is taken two lines later; the error names the line that queued it.
+      {"{\"draws\": [11]}\n{\"load\": \"quitter\"}\n{\"frames\": 1}\n", "line 1: queued draw"},
+  };
+  for (const auto& [script, error] : cases) {
+    SCOPED_TRACE(script);
+    Outcome r = run(script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.errors.rfind(error, 0), 0u) << r.errors;
+    EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1);
+  }
+}
+
+TEST(Runner, QuitEndsTheRunAfterThatFrame) {
+  Outcome r = run("{\"load\": \"quitter\"}\n{\"key\": \"escape\"}\n{\"dump\": \"prefs\"}\n"
+              "this line is never read\n");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.of("quit").size(), 1u);
+  EXPECT_TRUE(r.of("dump").empty());
+}
+
+TEST(Runner, DrawsSeedsPrefsAndClicks) {
+  Outcome r = run(R"({"prefs": {"hig1": 7}}
+{"seed": 5}
+{"draws": [4.99, 10]}
+{"load": "quitter"}
+{"frames": 3}
+{"click": "Drawer"}
+{"dump": "prefs"}
+{"dump": "scene"}
+)");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  auto draws = r.of("draw");
+  ASSERT_EQ(draws.size(), 4u);
+  EXPECT_EQ(draws[0]["value"], 4.99);
+  EXPECT_EQ(draws[1]["value"], 10);
+  EXPECT_EQ(draws[0]["lo"], 0);
+  EXPECT_EQ(r.of("log").back()["text"], "clicked");
+  EXPECT_EQ(r.of("dump")[0]["prefs"]["hig1"], 7);
+  auto objects = r.of("dump")[1]["objects"];
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(objects[2]["name"], "D");
+  EXPECT_EQ(objects[2]["collider"], true);
+  EXPECT_EQ(objects[2]["behaviours"][0]["type"], "Drawer");
+
+  // The same seed gives the same free draws.
+  Outcome again = run("{\"seed\": 5}\n{\"load\": \"quitter\"}\n{\"frames\": 2}\n");
+  EXPECT_EQ(again.of("draw")[0]["value"], draws[2]["value"]);
+}
+
+TEST(Runner, TapRunsTwoFramesAndWaitCountsRealTime) {
+  Outcome r = run("{\"dt\": 0.1}\n{\"load\": \"quitter\"}\n{\"tap\": \"D\"}\n{\"wait\": 1}\n"
+              "{\"dump\": \"scene\"}\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  auto dump = r.of("dump")[0];
+  EXPECT_EQ(dump["frame"], 12);
+  EXPECT_NEAR(dump["t"].get<double>(), 1.2, 1e-9);
+}
+
+TEST(Runner, ReadsTheScriptFromAFileOrStandardInput) {
+  std::istringstream in("{\"load\": \"manager_demo\"}\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(run_headless("-", in, out, err), 0);
+  EXPECT_NE(out.str().find("\"ev\":\"scene\""), std::string::npos);
+  std::istringstream none;
+  EXPECT_EQ(run_headless("/nonexistent/script.jsonl", none, out, err), 2);
+  EXPECT_NE(err.str().find("cannot open script"), std::string::npos);
+}
+
+}  // namespace

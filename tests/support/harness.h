@@ -1,0 +1,90 @@
+// A game on the headless backend for tests: an engine whose trace is kept, with helpers to
+// run frames, tap points and read the trace back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/trace.h"
+
+namespace testing_support {
+
+struct Harness {
+  eng::HeadlessBackend backend;
+  std::ostringstream out;
+  eng::TraceWriter trace{out};
+  eng::Engine engine{backend, &trace};
+  eng::Input input;
+  double dt = 1.0 / 60.0;
+
+  Harness() { trace.set_engine(&engine); }
+
+  void frame() {
+    backend.set_next_input(input);
+    input.button_down = input.button_up = false;
+    input.touches.clear();
+    input.escape_released = false;
+    engine.run_frame(dt);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // Runs frames for that many seconds of real time.
+  void wait(double seconds) {
+    double until = engine.time().realtime + seconds - 1e-9;
+    while (engine.time().realtime < until) frame();
+  }
+  void pointer_at(eng::Vec2 world) {
+    eng::Vec3 s = engine.WorldToScreenPoint({world.x, world.y, 0});
+    input.pointer = {s.x, s.y};
+  }
+  void press(eng::Vec2 world) {
+    pointer_at(world);
+    input.button_down = input.button_held = true;
+    frame();
+  }
+  void release(eng::Vec2 world) {
+    pointer_at(world);
+    input.button_up = true;
+    input.button_held = false;
+    frame();
+  }
+  void tap(eng::Vec2 world) {
+    press(world);
+    release(world);
+  }
+  void tap_object(const std::string& object) {
+    eng::GameObject* o = engine.Find(object);
+    ASSERT_NE(o, nullptr) << "no object " << object;
+    tap(eng::Vec2{o->position().x, o->position().y});
+  }
+
+  // Every trace event so far, optionally only those of one kind.
+  std::vector<nlohmann::json> events(const std::string& ev = "") const {
+    std::vector<nlohmann::json> all;
+    std::istringstream in(out.str());
+    std::string line;
+    while (std::getline(in, line)) {
+      auto j = nlohmann::json::parse(line);
+      if (ev.empty() || j["ev"] == ev) all.push_back(j);
+    }
+    return all;
+  }
+  std::vector<std::string> logs() const {
+    std::vector<std::string> texts;
+    for (const auto& e : events("log")) texts.push_back(e["text"]);
+    return texts;
+  }
+  void clear_trace() {
+    out.str("");
+    out.clear();
+  }
+};
+
+}  // namespace testing_support
