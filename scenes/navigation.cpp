@@ -1,0 +1,25 @@
+#include "scenes/navigation.h"
+
+namespace scenes {
+
+eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name,
+                                const std::string& picture, const std::string& scene,
+                                eng::UiRect rect) {
+  eng::GameObject& o = e.CreateObject(name);
+  NavButton& nav = o.add<NavButton>();
+  nav.scene = scene;
+  eng::Button& b = o.add_button();
+  b.rect = rect;
+  b.owner = &nav;
+  b.on_click = [&nav] { nav.Fun(); };
+  eng::Image& image = o.add_image();
+  image.rect = rect;
+  image.set_picture(picture);
+  return o;
+}
+
+eng::GameObject& add_home_button(eng::Engine& e) {
+  return add_nav_button(e, "Home", "nav/home", "gate", {{0, 0}, {36, 36}, {56, 56}});
+}
+
+}  // namespace scenes
