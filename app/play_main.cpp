@@ -1,0 +1,121 @@
+#include "app/play_main.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/render_main.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_backend.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+constexpr const char* kNoDisplay =
+    "; to draw a scenario script into PNG pictures off screen instead, run: kidsums --render DIR "
+    "SCRIPT";
+
+bool parse_size(const std::string& s, int& w, int& h) {
+  std::size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t used = 0;
+    w = std::stoi(s.substr(0, x), &used);
+    if (used != x) return false;
+    h = std::stoi(s.substr(x + 1), &used);
+    if (used != s.size() - x - 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return w >= 160 && h >= 96 && w <= 16384 && h <= 16384;
+}
+
+bool has_display() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return true;  // the user named one: let SDL try it
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+std::optional<int> run_window_command(const std::vector<std::string>& args, std::ostream& out,
+                                      std::ostream& err) {
+  if (!args.empty() && args[0] == "--render") {
+    if (args.size() != 3) return std::nullopt;
+    return run_render(args[1], args[2], out, err);
+  }
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--size" || args[i] == "--lang")
+      ++i;
+    else if (args[i] != "--fullscreen")
+      return std::nullopt;
+  }
+  if (!args.empty() && (args.back() == "--size" || args.back() == "--lang")) return std::nullopt;
+  return run_play(args, err);
+}
+
+int run_play(const std::vector<std::string>& args, std::ostream& err) {
+  eng::sdl::WindowOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (a == "--size" && i + 1 < args.size()) {
+      if (!parse_size(args[++i], options.width, options.height)) {
+        err << "kidsums: --size wants WIDTHxHEIGHT in pixels, such as 800x480\n";
+        return 2;
+      }
+    } else if (a == "--lang" && i + 1 < args.size()) {
+      options.language = args[++i];
+    } else {
+      err << "kidsums: unknown argument " << a << '\n';
+      return 2;
+    }
+  }
+  const char* timing = std::getenv("KIDSUMS_TIMING");
+  options.timing = timing && std::string(timing) == "1";
+
+  if (!has_display()) {
+    err << "kidsums: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)"
+        << kNoDisplay << '\n';
+    return 1;
+  }
+  std::unique_ptr<eng::sdl::SdlBackend> backend;
+  try {
+    backend = std::make_unique<eng::sdl::SdlBackend>(options);
+  } catch (const std::runtime_error& e) {
+    err << "kidsums: no window (" << e.what() << ")" << kNoDisplay << '\n';
+    return 1;
+  }
+  eng::Engine engine(*backend);
+  scenes::register_game(engine);
+  std::vector<std::string> names = engine.scene_names();
+  if (names.empty()) {
+    err << "kidsums: the game has no scenes\n";
+    return 1;
+  }
+  // The game itself loads no first scene: the app opens the menu "main", or, while the
+  // menu is not registered yet, the first registered scene by name.
+  engine.LoadScene(engine.has_scene("main") ? "main" : names.front());
+
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  double dt = 1.0 / 60.0;
+  while (!backend->done() && !engine.quit_requested()) {
+    engine.run_frame(dt);
+    backend->pace();
+    auto now = clock::now();
+    // A long stall (a dragged window, a sleeping laptop) counts as a quarter second at most.
+    dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+    last = now;
+  }
+  if (backend->closed()) engine.prefs().Save();
+  return 0;
+}

@@ -1,0 +1,15 @@
+// The window commands of kidsums: play in a window (--size WxH, --fullscreen, --lang TAG) and
+// draw a scenario script into pictures off screen (--render DIR SCRIPT).
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Runs the command the arguments name; none when they name no window command.
+std::optional<int> run_window_command(const std::vector<std::string>& args, std::ostream& out,
+                                      std::ostream& err);
+
+// Plays in a window until the game quits or the window is closed; the exit status.
+int run_play(const std::vector<std::string>& args, std::ostream& err);

@@ -1,0 +1,50 @@
+#include "platform/sdl/audio.h"
+
+#include <SDL.h>
+
+namespace eng::sdl {
+
+Audio::~Audio() {
+  if (device_ != Device::Open) return;
+  Mix_HaltChannel(-1);
+  for (auto& [file, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Audio::open() {
+  if (device_ != Device::Unopened) return device_ == Device::Open;
+  device_ = Device::Failed;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log_(std::string("no audio (") + SDL_GetError() + "); going on without sound");
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
+    log_(std::string("no audio device (") + Mix_GetError() + "); going on without sound");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(8);
+  device_ = Device::Open;
+  return true;
+}
+
+void Audio::play(const std::filesystem::path& file) {
+  if (file.empty() || !open()) return;
+  auto it = chunks_.find(file);
+  if (it == chunks_.end()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) log_("cannot read voice " + file.filename().string() + ": " + Mix_GetError());
+    it = chunks_.emplace(file, chunk).first;
+  }
+  if (it->second && Mix_PlayChannel(-1, it->second, 0) < 0) {
+    // Every channel busy: the oldest voice gives way.
+    Mix_HaltChannel(Mix_GroupOldest(-1));
+    Mix_PlayChannel(-1, it->second, 0);
+  }
+}
+
+}  // namespace eng::sdl

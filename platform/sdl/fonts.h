@@ -1,0 +1,82 @@
+// Fonts for the ten display languages: which face a character needs (by its script and the
+// display language), where fontconfig finds that face, which characters it provides, and the
+// SDL_ttf fonts opened from it, cached per file and size.
+#pragma once
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "state/DisplayLanguage.h"
+
+namespace eng::sdl {
+
+enum class Face { Latin, Arabic, CjkSC, CjkJP, CjkKR };
+inline constexpr int kFaceCount = 5;
+
+// The font family fontconfig is asked for, and the language it is asked to cover.
+const char* family_of(Face face);
+const char* fc_lang_of(Face face);
+// The ISO 15924 script HarfBuzz shapes a face's text as ("Latn", "Arab", "Hani", ...).
+const char* script_of(Face face);
+
+// The face a character's script asks for in a text of that display language: Hangul the
+// Korean face, kana the Japanese one, Han the display language's CJK face (Japanese for
+// Japanese, Korean for Korean, else simplified Chinese), Arabic the Arabic face, letters of
+// Latin, Greek and Cyrillic the Latin one; none for digits, blanks and punctuation that every
+// script shares.
+std::optional<Face> script_face(char32_t c, DisplayLanguage lang);
+// The face of a text that has no letters of its own (digits and signs only).
+Face base_face(DisplayLanguage lang);
+
+std::u32string utf8_to_u32(std::string_view utf8);  // invalid bytes become U+FFFD
+std::string u32_to_utf8(std::u32string_view text);
+
+class FontBook {
+ public:
+  struct File {
+    std::string path;
+    int index = 0;  // the face within a collection (.ttc)
+    std::string family;
+    FcCharSet* chars = nullptr;
+  };
+
+  FontBook() = default;
+  ~FontBook();
+  FontBook(const FontBook&) = delete;
+  FontBook& operator=(const FontBook&) = delete;
+
+  // The font file of a face (looked up once); path is empty when fontconfig finds none.
+  const File& file(Face face, bool bold);
+  bool has_char(Face face, bool bold, char32_t c);
+
+  // The face that draws each character of a text: its script's face; a shared character
+  // takes the face of the letters before it (else after it, else the language's own); a
+  // face that lacks the character hands it to the language's face, then to Latin, then to
+  // any face that has it.
+  std::vector<Face> faces_for(std::u32string_view text, DisplayLanguage lang, bool bold);
+
+  // An open font (TTF_Init must have run); null when the face has no file or fails to open.
+  TTF_Font* font(Face face, bool bold, int size);
+  void close_fonts();
+
+ private:
+  std::array<std::optional<File>, 2 * kFaceCount> files_;
+  std::map<std::tuple<int, int>, TTF_Font*> fonts_;  // (face slot, size)
+};
+
+// The first character of a text that the font chosen for it in that display language does
+// not provide (blanks and line breaks need no glyph), or none.
+std::optional<char32_t> first_uncovered(DisplayLanguage lang, std::string_view utf8,
+                                        bool bold = false);
+// Whether every character of the text is drawn with a real glyph, regular and bold.
+bool font_covers(DisplayLanguage lang, std::string_view utf8);
+
+}  // namespace eng::sdl

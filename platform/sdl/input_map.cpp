@@ -1,0 +1,134 @@
+#include "platform/sdl/input_map.h"
+
+#include <algorithm>
+
+namespace eng::sdl {
+
+Vec2 window_to_screen(float x, float y, int height) {
+  return {x, static_cast<float>(height) - y};
+}
+
+Vec2 finger_to_screen(float x, float y, int width, int height) {
+  return {x * static_cast<float>(width), (1 - y) * static_cast<float>(height)};
+}
+
+bool is_back_key(const SDL_KeyboardEvent& key) {
+  return key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+         key.keysym.scancode == SDL_SCANCODE_AC_BACK || key.keysym.sym == SDLK_AC_BACK;
+}
+
+void InputMap::press(Vec2 at) {
+  next_.pointer = at;
+  if (next_.button_down) return;
+  next_.button_down = next_.button_held = true;
+  primary_down_ = true;
+}
+
+void InputMap::release(Vec2 at) {
+  primary_down_ = false;
+  if (next_.button_down) {
+    // Pressed and released since the last frame: the release goes to the frame after.
+    release_next_ = true;
+    return;
+  }
+  next_.pointer = at;
+  next_.button_up = true;
+  next_.button_held = false;
+}
+
+InputMap::Finger* InputMap::find(SDL_FingerID id) {
+  for (Finger& f : fingers_)
+    if (f.sdl_id == id) return &f;
+  return nullptr;
+}
+
+int InputMap::free_id() const {
+  for (int id = 0;; ++id)
+    if (std::none_of(fingers_.begin(), fingers_.end(),
+                     [id](const Finger& f) { return f.id == id; }))
+      return id;
+}
+
+bool InputMap::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      if (!primary_is_finger_ || !primary_down_)
+        next_.pointer = window_to_screen(e.motion.x * scale_, e.motion.y * scale_, height_);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+      Vec2 at = window_to_screen(e.button.x * scale_, e.button.y * scale_, height_);
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (primary_down_) return true;
+        primary_is_finger_ = false;
+        press(at);
+      } else if (primary_down_ && !primary_is_finger_) {
+        release(at);
+      }
+      return true;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Vec2 at = finger_to_screen(e.tfinger.x, e.tfinger.y, width_, height_);
+      Finger* f = find(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        if (f) return true;
+        fingers_.push_back({e.tfinger.fingerId, free_id(), at, TouchPhase::Began});
+        if (!primary_down_) {
+          primary_is_finger_ = true;
+          primary_ = e.tfinger.fingerId;
+          press(at);
+        }
+        return true;
+      }
+      if (!f) return true;
+      f->at = at;
+      bool primary = primary_is_finger_ && primary_down_ && primary_ == f->sdl_id;
+      if (e.type == SDL_FINGERMOTION) {
+        if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
+        if (primary) next_.pointer = at;
+      } else {
+        if (f->phase == TouchPhase::Began)
+          f->ends_next = true;
+        else
+          f->phase = TouchPhase::Ended;
+        if (primary) release(at);
+      }
+      return true;
+    }
+    case SDL_KEYUP:
+      if (!is_back_key(e.key)) return false;
+      next_.escape_released = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void InputMap::take(Input& input) {
+  input = next_;
+  input.touches.clear();
+  for (const Finger& f : fingers_) input.touches.push_back({f.id, f.phase, f.at});
+
+  next_.button_down = next_.button_up = false;
+  next_.escape_released = false;
+  if (release_next_) {
+    release_next_ = false;
+    next_.button_up = true;
+    next_.button_held = false;
+  }
+  std::erase_if(fingers_, [](const Finger& f) {
+    return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled;
+  });
+  for (Finger& f : fingers_) {
+    if (f.ends_next)
+      f.phase = TouchPhase::Ended;
+    else
+      f.phase = TouchPhase::Stationary;
+  }
+}
+
+}  // namespace eng::sdl

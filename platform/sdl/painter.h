@@ -1,0 +1,56 @@
+// Draws a frame's draw list with an SDL renderer: pictures from assets/ (loaded once), panels,
+// texts laid out, shaped and kept as textures while they are shown, line meshes.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/sdl/assets.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/fonts.h"
+
+namespace eng::sdl {
+
+class Painter {
+ public:
+  using LogFn = std::function<void(const std::string&)>;
+  Painter(SDL_Renderer* renderer, Assets& assets, LogFn log);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Clears the output and draws the list on it; the display language picks the fonts.
+  void paint(const DrawList& list, DisplayLanguage lang);
+  // Drops every texture (after the renderer lost them).
+  void forget_textures();
+
+ private:
+  struct TextBlock {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t used = 0;
+  };
+  SDL_Texture* picture(const std::string& path);
+  const TextBlock& text(const DrawItem& item, DisplayLanguage lang);
+  SDL_Surface* render_text(const DrawItem& item, DisplayLanguage lang);
+  void draw_text(const DrawItem& item, DisplayLanguage lang);
+  void draw_mesh(const DrawItem& item);
+  void log_once(const std::string& key, const std::string& text);
+
+  SDL_Renderer* renderer_;
+  Assets& assets_;
+  LogFn log_;
+  FontBook fonts_;
+  std::map<std::string, SDL_Texture*> pictures_;
+  std::map<std::string, TextBlock> texts_;
+  std::set<std::string> logged_;
+  std::uint64_t frame_ = 0;
+  bool ttf_ = false;
+};
+
+}  // namespace eng::sdl

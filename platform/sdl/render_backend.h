@@ -1,0 +1,64 @@
+// The window's renderer without a window: a scenario script drives the game as in the headless
+// runner, and each screenshot draws the screen as the window would, with SDL's software
+// renderer into a picture, written as NAME.png.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/headless/scriptable.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/painter.h"
+
+namespace eng::sdl {
+
+class SdlRenderBackend : public ScriptableBackend {
+ public:
+  // Pictures go to dir (made when missing); throws std::runtime_error when SDL cannot start.
+  explicit SdlRenderBackend(std::filesystem::path dir);
+  ~SdlRenderBackend() override;
+
+  void attach(Engine& engine) override;
+  std::string system_language() override { return language_; }
+  std::string platform_name() override { return platform_; }
+  int screen_width() override { return width_; }
+  int screen_height() override { return height_; }
+  bool resource_exists(ResourceKind kind, const std::string& path) override;
+  void play_sound(const std::string&, Vec3) override {}
+  void open_url(const std::string&) override {}
+  void quit() override {}
+  void sample_input(Input& input) override;
+  AdSdk& ads() override { return ads_; }
+  std::unique_ptr<StoreStorage> make_storage() override;
+  void log(const std::string& text) override;
+
+  void set_language(const std::string& tag) override { language_ = tag; }
+  void set_platform(const std::string& name) override { platform_ = name; }
+  void set_screen(int width, int height) override {
+    width_ = width;
+    height_ = height;
+  }
+  void set_next_input(const Input& input) override { next_ = input; }
+  ScriptedAdNetwork& scripted_ads() override { return ads_; }
+  std::string screenshot(const std::string& name) override;
+
+ private:
+  void make_canvas();
+  void free_canvas();
+
+  std::filesystem::path dir_;
+  Engine* engine_ = nullptr;
+  Assets assets_;
+  SDL_Surface* canvas_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  std::string language_ = "en-US";
+  std::string platform_ = "Linux";
+  int width_ = 800, height_ = 480;
+  Input next_;
+  ScriptedAdNetwork ads_;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,180 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/data_root.h"
+#include "platform/engine.h"
+#include "platform/sdl/system.h"
+#include "platform/store.h"
+#include "state/DisplayLanguage.h"
+
+namespace eng::sdl {
+
+namespace {
+constexpr auto kFrame = std::chrono::microseconds(16667);
+constexpr int kIdleWaitMs = 100;
+}  // namespace
+
+SdlBackend::SdlBackend(const WindowOptions& options, AdSdk* ads)
+    : options_(options), assets_(data_root() / "assets"), ads_(ads ? ads : &own_ads_) {
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("kidsums", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, flags);
+  if (!window_) {
+    std::string why = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("cannot open a window: " + why);
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw std::runtime_error("cannot draw in the window: " + why);
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 192);
+  painter_ =
+      std::make_unique<Painter>(renderer_, assets_, [this](const std::string& t) { log(t); });
+  audio_ = std::make_unique<Audio>([this](const std::string& t) { log(t); });
+  locale_ = options_.language.empty() ? preferred_locale() : options_.language;
+  update_size();
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlBackend::attach(Engine& engine) {
+  if (ads_ == &own_ads_) own_ads_.attach(engine);
+}
+
+std::string SdlBackend::system_language() {
+  return locale_;
+}
+
+std::string SdlBackend::lang_code() {
+  return code(language_of_tag(locale_));
+}
+
+bool SdlBackend::resource_exists(ResourceKind kind, const std::string& path) {
+  if (kind == ResourceKind::Sound) return !assets_.clip(lang_code(), path).empty();
+  if (kind == ResourceKind::Picture) return assets_.picture_exists(path);
+  return true;
+}
+
+void SdlBackend::play_sound(const std::string& path, Vec3) {
+  audio_->play(assets_.clip(lang_code(), path));
+}
+
+void SdlBackend::open_url(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) log("cannot open " + url + ": " + SDL_GetError());
+}
+
+void SdlBackend::log(const std::string& text) {
+  std::cerr << "kidsums: " << text << '\n';
+}
+
+std::unique_ptr<StoreStorage> SdlBackend::make_storage() {
+  std::filesystem::path file = store_file();
+  if (file.empty()) {
+    log(std::string("no data folder (") + SDL_GetError() + "); the store is kept in memory only");
+    return std::make_unique<MemoryStorage>();
+  }
+  return std::make_unique<FileStorage>(file, [this](const std::string& t) { log(t); });
+}
+
+void SdlBackend::update_size() {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (w > 0 && h > 0) {
+    width_ = w;
+    height_ = h;
+  }
+  input_.set_screen(width_, height_,
+                    ww > 0 ? static_cast<float>(width_) / static_cast<float>(ww) : 1.f);
+}
+
+void SdlBackend::handle(const SDL_Event& e) {
+  if (input_.handle(e)) {
+    input_arrived_ = true;
+    return;
+  }
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_size();
+      dirty_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      painter_->forget_textures();
+      dirty_ = true;
+      break;
+    case SDL_LOCALECHANGED:
+      if (options_.language.empty()) locale_ = preferred_locale();
+      dirty_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::sample_input(Input& input) {
+  frame_start_ = std::chrono::steady_clock::now();
+  input_arrived_ = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  input_.take(input);
+}
+
+void SdlBackend::draw(const Engine& engine) {
+  DrawList list = build_draw_list(engine);
+  idle_ = !dirty_ && !input_arrived_ && list == shown_;
+  if (list == shown_ && !dirty_) return;
+  painter_->paint(list, language_of_tag(locale_));
+  SDL_RenderPresent(renderer_);
+  shown_ = std::move(list);
+  dirty_ = false;
+  if (!presented_) {
+    presented_ = true;
+    if (options_.timing) {
+      auto now = std::chrono::system_clock::now().time_since_epoch();
+      auto since = std::chrono::steady_clock::now() - options_.started;
+      std::cerr << "kidsums: first frame shown at "
+                << std::chrono::duration_cast<std::chrono::microseconds>(now).count() / 1000.0
+                << " ms since the epoch, "
+                << std::chrono::duration_cast<std::chrono::microseconds>(since).count() / 1000.0
+                << " ms after start\n";
+    }
+  }
+}
+
+void SdlBackend::pace() {
+  if (done()) return;
+  if (idle_) {
+    SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+    return;
+  }
+  auto left = kFrame - (std::chrono::steady_clock::now() - frame_start_);
+  if (left > std::chrono::milliseconds(1))
+    SDL_Delay(
+        static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,87 @@
+// The desktop backend: a resizable window drawn with an SDL renderer (vsync, with a frame cap
+// as fallback), mouse, touch and back-key input, voices, the store in the user's data folder,
+// log lines on standard error. A frame that shows what the last one showed, with no input
+// in between, is not presented, and the loop then sleeps until an event or 100 ms, so an idle
+// screen costs almost nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/sdl/assets.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/input_map.h"
+#include "platform/sdl/no_fill_ads.h"
+#include "platform/sdl/painter.h"
+
+namespace eng::sdl {
+
+struct WindowOptions {
+  int width = 800, height = 480;
+  bool fullscreen = false;
+  std::string language;  // a locale tag; empty: the user's preferred locale
+  // Prints the moment of the first shown frame to standard error.
+  bool timing = false;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+};
+
+class SdlBackend : public Backend {
+ public:
+  // Opens the window; throws std::runtime_error saying why when it cannot. Without an
+  // advertising network the backend uses one that never fills.
+  explicit SdlBackend(const WindowOptions& options, AdSdk* ads = nullptr);
+  ~SdlBackend() override;
+
+  void attach(Engine& engine) override;
+  std::string system_language() override;
+  std::string platform_name() override { return SDL_GetPlatform(); }
+  int screen_width() override { return width_; }
+  int screen_height() override { return height_; }
+  bool resource_exists(ResourceKind kind, const std::string& path) override;
+  void play_sound(const std::string& path, Vec3 at) override;
+  void open_url(const std::string& url) override;
+  void quit() override { quit_ = true; }
+  void sample_input(Input& input) override;
+  void draw(const Engine& engine) override;
+  AdSdk& ads() override { return *ads_; }
+  std::unique_ptr<StoreStorage> make_storage() override;
+  void log(const std::string& text) override;
+
+  // The window was closed or the game quit.
+  bool done() const { return quit_ || closed_; }
+  bool closed() const { return closed_; }
+  // Waits after a frame: for the next event or 100 ms when it showed nothing new, else
+  // until the frame's time at 60 frames a second is up.
+  void pace();
+
+ private:
+  void handle(const SDL_Event& e);
+  void update_size();
+  std::string lang_code();
+
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  Assets assets_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Audio> audio_;
+  NoFillAdNetwork own_ads_;
+  AdSdk* ads_;
+  InputMap input_;
+  DrawList shown_;
+  std::string locale_;
+  int width_ = 800, height_ = 480;
+  bool input_arrived_ = false;
+  bool dirty_ = true;  // the window needs drawing whatever the list says
+  bool idle_ = false;
+  bool presented_ = false;
+  bool quit_ = false, closed_ = false;
+  std::chrono::steady_clock::time_point frame_start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace eng::sdl
