@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine.h"
 
@@ -105,10 +106,12 @@ std::vector<Particle> particles_at(const ParticleBurst& burst, Vec3 origin, doub
   float fade = 1 - t / burst.lifetime;
   out.reserve(static_cast<std::size_t>(burst.count));
   for (int i = 0; i < burst.count; ++i) {
-    // Golden-angle directions spread the particles evenly round the circle; the speeds
-    // vary from half to the full speed so that the burst fills out instead of a ring.
+    // Golden-angle directions spread the particles evenly round the circle; the speeds,
+    // scrambled by a multiplicative hash, vary from half to the full speed so that the
+    // burst fills out instead of a ring.
     float angle = 2.39996323f * static_cast<float>(i);
-    float frac = std::fmod(0.61803399f * static_cast<float>(i * 7 + 3), 1.f);
+    std::uint32_t hash = (static_cast<std::uint32_t>(i) + 1u) * 2654435761u;
+    float frac = static_cast<float>(hash >> 8) / 16777216.f;
     float speed = burst.speed * (0.5f + 0.5f * frac);
     Vec2 at{origin.x + std::cos(angle) * speed * t,
             origin.y + std::sin(angle) * speed * t - 0.5f * burst.gravity * t * t};

@@ -151,8 +151,7 @@ void SdlBackend::draw(const Engine& engine) {
   SDL_RenderPresent(renderer_);
   shown_ = std::move(list);
   dirty_ = false;
-  if (!presented_) {
-    presented_ = true;
+  if (++presents_ == 1) {
     if (options_.timing) {
       auto now = std::chrono::system_clock::now().time_since_epoch();
       auto since = std::chrono::steady_clock::now() - options_.started;

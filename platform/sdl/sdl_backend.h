@@ -55,6 +55,8 @@ class SdlBackend : public Backend {
   // The window was closed or the game quit.
   bool done() const { return quit_ || closed_; }
   bool closed() const { return closed_; }
+  // Frames presented so far.
+  int presents() const { return presents_; }
   // Waits after a frame: for the next event or 100 ms when it showed nothing new, else
   // until the frame's time at 60 frames a second is up.
   void pace();
@@ -79,7 +81,7 @@ class SdlBackend : public Backend {
   bool input_arrived_ = false;
   bool dirty_ = true;  // the window needs drawing whatever the list says
   bool idle_ = false;
-  bool presented_ = false;
+  int presents_ = 0;
   bool quit_ = false, closed_ = false;
   std::chrono::steady_clock::time_point frame_start_ = std::chrono::steady_clock::now();
 };

@@ -1,0 +1,151 @@
+// The draw list built from a scene: the order of world parts, where UI and labels land,
+// particles and thick lines.
+#include "platform/sdl/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "support/harness.h"
+
+namespace {
+
+using eng::sdl::DrawItem;
+
+std::vector<std::string> pictures(const eng::sdl::DrawList& l) {
+  std::vector<std::string> out;
+  for (const DrawItem& i : l.items)
+    if (i.kind == DrawItem::Kind::Picture) out.push_back(i.what);
+  return out;
+}
+
+TEST(DrawListTest, WorldSpritesGoFarToNearThenByOrderThenByCreation) {
+  testing_support::Harness h;
+  h.engine.register_scene("s", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    e.CreateObject("near", {0, 0, -1}).add_sprite("near", {1, 1});
+    e.CreateObject("far", {0, 0, 3}).add_sprite("far", {1, 1});
+    e.CreateObject("top", {0, 0, 0}).add_sprite("top", {1, 1}).order = 2;
+    e.CreateObject("first", {0, 0, 0}).add_sprite("first", {1, 1});
+    e.CreateObject("second", {0, 0, 0}).add_sprite("second", {1, 1});
+    e.CreateObject("hidden", {0, 0, 0}).add_sprite("hidden", {1, 1});
+  });
+  h.engine.LoadScene("s");
+  h.engine.Find("hidden")->SetActive(false);
+  h.frame();
+  EXPECT_EQ(pictures(eng::sdl::build_draw_list(h.engine)),
+            (std::vector<std::string>{"far", "first", "second", "top", "near"}));
+}
+
+TEST(DrawListTest, SpritesFollowTheCameraAndUiAndLabelsComeAfterTheWorld) {
+  testing_support::Harness h;
+  h.backend.set_screen(1000, 600);
+  h.engine.register_scene("s", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {1, 0, -10}).add_camera().background = {1, 0, 0, 1};
+    e.CreateObject("card", {1, 1, 0}).add_sprite("card", {2, 4});
+    eng::GameObject& ui = e.CreateObject("ui");
+    ui.add_image().rect = {{0, 0}, {40, 40}, {80, 80}};
+    ui.image()->set_picture("icon");
+    eng::Text& t = ui.add_text();
+    t.rect = ui.image()->rect;
+    t.set_fontSize(20);
+    t.set_text("7");
+  });
+  h.engine.LoadScene("s");
+  h.frame();
+  eng::sdl::DrawList l = eng::sdl::build_draw_list(h.engine);
+  EXPECT_EQ(l.background, (eng::Color{1, 0, 0, 1}));
+  ASSERT_EQ(l.items.size(), 3u);
+  // 600 pixels show 10 units: 60 a unit; the card's centre is 1 unit above the middle.
+  const DrawItem& card = l.items[0];
+  EXPECT_FLOAT_EQ(card.rect.x, 500 - 60);
+  EXPECT_FLOAT_EQ(card.rect.y, 300 - 60 - 120);
+  EXPECT_FLOAT_EQ(card.rect.w, 120);
+  EXPECT_FLOAT_EQ(card.rect.h, 240);
+  // The 480-high layout is scaled by 600 / 480.
+  const DrawItem& icon = l.items[1];
+  EXPECT_EQ(icon.what, "icon");
+  EXPECT_FLOAT_EQ(icon.rect.x, 0);
+  EXPECT_FLOAT_EQ(icon.rect.w, 100);
+  const DrawItem& text = l.items[2];
+  EXPECT_EQ(text.kind, DrawItem::Kind::Text);
+  EXPECT_EQ(text.font_size, 25);
+  EXPECT_TRUE(text.middle);
+}
+
+class Labeller : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(Labeller)
+  void OnGUI() override { engine().gui().Label({10, 20, 200, 40}, "5 + 3 = ?"); }
+};
+
+TEST(DrawListTest, GuiLabelsAreDrawnLastAtTheirPixels) {
+  testing_support::Harness h;
+  h.engine.register_scene("s", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    e.CreateObject("l").add<Labeller>();
+    e.CreateObject("bg").add_sprite("bg", {1, 1});
+  });
+  h.engine.LoadScene("s");
+  h.frames(2);
+  eng::sdl::DrawList l = eng::sdl::build_draw_list(h.engine);
+  ASSERT_EQ(l.items.size(), 2u);
+  EXPECT_EQ(l.items[1].what, "5 + 3 = ?");
+  EXPECT_FLOAT_EQ(l.items[1].rect.y, 20);
+  EXPECT_FALSE(l.items[1].middle);
+  // The same frame again gives the same list: the window need not present it.
+  EXPECT_EQ(l, eng::sdl::build_draw_list(h.engine));
+}
+
+TEST(DrawListTest, ParticlesFlyOutFallAndFadeWithinTheirLifetime) {
+  eng::ParticleBurst b;
+  b.count = 40;
+  b.speed = 3;
+  b.lifetime = 2;
+  b.gravity = 2;
+  b.colors = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+  EXPECT_TRUE(eng::sdl::particles_at(b, {}, -0.1).empty());
+  EXPECT_TRUE(eng::sdl::particles_at(b, {}, 2.0).empty());
+  auto start = eng::sdl::particles_at(b, {1, 1, 0}, 0);
+  ASSERT_EQ(start.size(), 40u);
+  EXPECT_FLOAT_EQ(start[0].at.x, 1);
+  EXPECT_FLOAT_EQ(start[0].color.a, 1);
+  EXPECT_EQ(start[1].color.g, 1);
+  auto later = eng::sdl::particles_at(b, {0, 0, 0}, 1);
+  float lowest = 0, highest = 0, mean_y = 0;
+  for (const auto& p : later) {
+    float d = std::hypot(p.at.x, p.at.y + 1);  // the centre has fallen by g t^2 / 2 = 1
+    EXPECT_LE(d, 3.0001f);
+    EXPECT_GE(d, 1.4999f);
+    EXPECT_FLOAT_EQ(p.color.a, 0.5f);
+    lowest = std::min(lowest, p.at.y);
+    highest = std::max(highest, p.at.y);
+    mean_y += p.at.y / 40;
+  }
+  EXPECT_LT(lowest, -2.5f);
+  EXPECT_GT(highest, 0.5f);
+  EXPECT_NEAR(mean_y, -1, 0.5);
+}
+
+TEST(DrawListTest, AThickLineIsTwoTrianglesASegmentAtItsWidths) {
+  DrawItem mesh;
+  eng::sdl::add_thick_line(mesh, {{0, 0}, {10, 0}, {20, 0}}, 4, 2, {1, 0, 0, 1}, {0, 0, 1, 1});
+  ASSERT_EQ(mesh.vertices.size(), 12u);
+  ASSERT_EQ(mesh.colors.size(), 12u);
+  // Start: 4 wide, half-way 3, end 2; colours run from red to blue.
+  EXPECT_FLOAT_EQ(std::fabs(mesh.vertices[0].y - mesh.vertices[1].y), 4);
+  EXPECT_FLOAT_EQ(std::fabs(mesh.vertices[2].y - mesh.vertices[4].y), 3);
+  EXPECT_FLOAT_EQ(std::fabs(mesh.vertices[8].y - mesh.vertices[10].y), 2);
+  EXPECT_EQ(mesh.colors[0], (eng::Color{1, 0, 0, 1}));
+  EXPECT_EQ(mesh.colors[10], (eng::Color{0, 0, 1, 1}));
+  // A right-angle turn keeps the line's width on both legs.
+  DrawItem corner;
+  eng::sdl::add_thick_line(corner, {{0, 0}, {10, 0}, {10, 10}}, 2, 2, {}, {});
+  float mitre = std::hypot(corner.vertices[2].x - corner.vertices[4].x,
+                           corner.vertices[2].y - corner.vertices[4].y);
+  EXPECT_NEAR(mitre, 2 * std::sqrt(2.f), 1e-4);
+  DrawItem dot;
+  eng::sdl::add_thick_line(dot, {{0, 0}}, 2, 2, {}, {});
+  EXPECT_TRUE(dot.vertices.empty());
+}
+
+}  // namespace

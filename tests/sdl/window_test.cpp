@@ -1,0 +1,81 @@
+// The window backend on SDL's off-screen video driver: it presents only frames that change,
+// and the app says in one line what to do when there is no display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/play_main.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+// Moves its object every frame while moving is on.
+class Mover : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(Mover)
+  void Update() override {
+    if (moving) gameObject().Translate({0.01f, 0, 0});
+  }
+  bool moving = true;
+};
+
+TEST(WindowTest, OnlyFramesThatChangeArePresented) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  eng::sdl::SdlBackend backend({});
+  eng::Engine engine(backend);
+  engine.register_scene("s", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    eng::GameObject& o = e.CreateObject("card");
+    o.add_sprite("kards/kard7", {2.4f, 2.4f});
+    o.add<Mover>();
+  });
+  engine.LoadScene("s");
+  EXPECT_EQ(backend.screen_width(), 800);
+  EXPECT_EQ(backend.screen_height(), 480);
+  for (int i = 0; i < 5; ++i) engine.run_frame(1.0 / 60);
+  int moving = backend.presents();
+  EXPECT_GE(moving, 4);  // the first frames may also carry window events
+  engine.Find("card")->get<Mover>()->moving = false;
+  engine.run_frame(1.0 / 60);
+  int still = backend.presents();
+  for (int i = 0; i < 5; ++i) engine.run_frame(1.0 / 60);
+  EXPECT_EQ(backend.presents(), still);
+  // An idle frame waits for an event or 100 ms instead of spinning.
+  auto t0 = std::chrono::steady_clock::now();
+  backend.pace();
+  EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(50));
+  EXPECT_FALSE(backend.done());
+  engine.Quit();
+  EXPECT_TRUE(backend.done());
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(WindowTest, WithoutADisplayPlayingSaysSoInOneLine) {
+  unsetenv("SDL_VIDEODRIVER");
+  std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  std::ostringstream out, err;
+  std::optional<int> status = run_window_command({}, out, err);
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+  ASSERT_TRUE(status);
+  EXPECT_NE(*status, 0);
+  std::string text = err.str();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("--render DIR SCRIPT"), std::string::npos) << text;
+}
+
+TEST(WindowTest, CommandLinesThatAreNoWindowCommandAreLeftAlone) {
+  std::ostringstream out, err;
+  EXPECT_FALSE(run_window_command({"--headless", "x"}, out, err));
+  EXPECT_FALSE(run_window_command({"--size"}, out, err));
+  EXPECT_FALSE(run_window_command({"--render", "dir"}, out, err));
+  EXPECT_EQ(run_window_command({"--size", "huge", "--lang", "de"}, out, err), 2);
+  EXPECT_NE(err.str().find("--size"), std::string::npos);
+}
+
+}  // namespace
