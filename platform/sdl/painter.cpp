@@ -51,11 +51,14 @@ void prepare(const LaidPiece& p) {
 
 Painter::Painter(SDL_Renderer* renderer, Assets& assets, LogFn log)
     : renderer_(renderer), assets_(assets), log_(std::move(log)) {
+  IMG_Init(IMG_INIT_PNG);  // here, not on the first worker thread that reads a picture
   ttf_ = TTF_Init() == 0;
   if (!ttf_) log_(std::string("cannot start SDL_ttf: ") + TTF_GetError() + "; texts are not drawn");
 }
 
 Painter::~Painter() {
+  for (auto& [path, d] : decoding_)
+    if (SDL_Surface* s = d.get()) SDL_FreeSurface(s);
   forget_textures();
   fonts_.close_fonts();  // before SDL_ttf stops
   if (ttf_) TTF_Quit();
@@ -74,13 +77,29 @@ void Painter::log_once(const std::string& key, const std::string& text) {
   if (logged_.insert(key).second) log_(text);
 }
 
+void Painter::start_decoding(const DrawList& list) {
+  for (const DrawItem& item : list.items) {
+    if (item.kind != DrawItem::Kind::Picture || pictures_.count(item.what) ||
+        decoding_.count(item.what))
+      continue;
+    std::filesystem::path file = picture_file(assets_.dir(), item.what);
+    if (file.empty() || !assets_.exists(file)) continue;
+    decoding_[item.what] =
+        std::async(std::launch::async, [file] { return IMG_Load(file.c_str()); });
+  }
+}
+
 SDL_Texture* Painter::picture(const std::string& path) {
   auto it = pictures_.find(path);
   if (it != pictures_.end()) return it->second;
   SDL_Texture* tex = nullptr;
-  std::filesystem::path file = picture_file(assets_.dir(), path);
-  if (!file.empty() && assets_.exists(file)) {
-    tex = IMG_LoadTexture(renderer_, file.c_str());
+  if (auto d = decoding_.find(path); d != decoding_.end()) {
+    SDL_Surface* surface = d->second.get();
+    decoding_.erase(d);
+    if (surface) {
+      tex = SDL_CreateTextureFromSurface(renderer_, surface);
+      SDL_FreeSurface(surface);
+    }
     if (!tex) log_once("pic:" + path, "cannot read picture " + path + ": " + IMG_GetError());
   } else {
     log_once("pic:" + path, "no picture file for " + path);
@@ -224,6 +243,10 @@ void Painter::draw_mesh(const DrawItem& item) {
 
 void Painter::paint(const DrawList& list, DisplayLanguage lang) {
   ++frame_;
+  // New pictures are read on worker threads while the texts are laid out here.
+  start_decoding(list);
+  for (const DrawItem& item : list.items)
+    if (item.kind == DrawItem::Kind::Text) text(item, lang);
   SDL_Color bg = sdl_color(list.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);

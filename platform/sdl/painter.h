@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <set>
 #include <string>
@@ -46,7 +47,10 @@ class Painter {
   Assets& assets_;
   LogFn log_;
   FontBook fonts_;
+  void start_decoding(const DrawList& list);
   std::map<std::string, SDL_Texture*> pictures_;
+  // Pictures being read from their files on worker threads.
+  std::map<std::string, std::future<SDL_Surface*>> decoding_;
   std::map<std::string, TextBlock> texts_;
   std::set<std::string> logged_;
   std::uint64_t frame_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -14,6 +16,20 @@ namespace eng::sdl {
 namespace {
 constexpr auto kFrame = std::chrono::microseconds(16667);
 constexpr int kIdleWaitMs = 100;
+
+// Whether the machine has a GPU to draw with: on Linux a DRM render node; KIDSUMS_RENDERER
+// (gpu or software) decides instead when set.
+bool gpu_present() {
+  if (const char* r = std::getenv("KIDSUMS_RENDERER"); r && *r) return std::string(r) != "software";
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& options, AdSdk* ads)
@@ -33,7 +49,15 @@ SdlBackend::SdlBackend(const WindowOptions& options, AdSdk* ads)
     SDL_Quit();
     throw std::runtime_error("cannot open a window: " + why);
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (gpu_present()) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  } else {
+    // Without a GPU, OpenGL would run on a software rasteriser that costs a tenth of a
+    // second and some 70 MB to start; SDL's own software renderer draws this game's few
+    // pictures in a fraction of that, straight into the window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     std::string why = SDL_GetError();
@@ -156,9 +180,9 @@ void SdlBackend::draw(const Engine& engine) {
       auto now = std::chrono::system_clock::now().time_since_epoch();
       auto since = std::chrono::steady_clock::now() - options_.started;
       std::cerr << "kidsums: first frame shown at "
-                << std::chrono::duration_cast<std::chrono::microseconds>(now).count() / 1000.0
+                << std::chrono::duration_cast<std::chrono::milliseconds>(now).count()
                 << " ms since the epoch, "
-                << std::chrono::duration_cast<std::chrono::microseconds>(since).count() / 1000.0
+                << std::chrono::duration_cast<std::chrono::milliseconds>(since).count()
                 << " ms after start\n";
     }
   }
