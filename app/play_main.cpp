@@ -116,6 +116,6 @@ int run_play(const std::vector<std::string>& args, std::ostream& err) {
     dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
     last = now;
   }
-  if (backend->closed()) engine.prefs().Save();
+  engine.prefs().Save();
   return 0;
 }

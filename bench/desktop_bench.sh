@@ -69,7 +69,16 @@ cpu=$(awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$idle_seconds" \
   'BEGIN { printf "%.2f", (b - a) / hz / s * 100 }')
 ps -o pid=,rss=,time=,comm= -p "$app_pid" >"$work/ps"
 
+# Ending the program as a window manager or a logout does: it keeps the store and exits 0.
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+store="$work/data/brambleworks/kidsums/store.json"
+
 printf 'first frame shown: %s ms after launch (%s ms after main started)\n' "$first_ms" "$after_main_ms"
 printf 'resident memory at the first scene: %.1f MB\n' "$(awk -v k="$rss_kb" 'BEGIN { print k / 1024 }')"
 printf 'CPU while idle for %s s: %s %% of a core\n' "$idle_seconds" "$cpu"
 printf 'ps: %s\n' "$(cat "$work/ps")"
+printf 'ended on SIGTERM with status %s, store %s\n' "$status" \
+  "$([ -f "$store" ] && echo saved || echo "NOT saved")"

@@ -82,6 +82,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::attach(Engine& engine) {
+  engine_ = &engine;
   if (ads_ == &own_ads_) own_ads_.attach(engine);
 }
 

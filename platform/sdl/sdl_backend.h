@@ -52,9 +52,8 @@ class SdlBackend : public Backend {
   std::unique_ptr<StoreStorage> make_storage() override;
   void log(const std::string& text) override;
 
-  // The window was closed or the game quit.
+  // The window was closed (or the program told to end) or the game quit.
   bool done() const { return quit_ || closed_; }
-  bool closed() const { return closed_; }
   // Frames presented so far.
   int presents() const { return presents_; }
   // Waits after a frame: for the next event or 100 ms when it showed nothing new, else
@@ -67,6 +66,7 @@ class SdlBackend : public Backend {
   std::string lang_code();
 
   WindowOptions options_;
+  Engine* engine_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Assets assets_;
