@@ -72,6 +72,8 @@ bool InputMap::handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      // Fingers that SDL makes up from a mouse (Android does by default) are the mouse.
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
       Vec2 at = finger_to_screen(e.tfinger.x, e.tfinger.y, width_, height_);
       Finger* f = find(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN) {

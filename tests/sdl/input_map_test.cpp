@@ -21,9 +21,10 @@ SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
   return e;
 }
 
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
   SDL_Event e{};
   e.type = type;
+  e.tfinger.touchId = touch;
   e.tfinger.fingerId = id;
   e.tfinger.x = x;
   e.tfinger.y = y;
@@ -124,6 +125,15 @@ TEST(InputMapTest, ATouchIsTheButtonOnceAndMouseEventsMadeFromItAreDropped) {
   ASSERT_EQ(e.touches.size(), 1u);
   EXPECT_EQ(e.touches[0].phase, eng::TouchPhase::Ended);
   EXPECT_TRUE(f.next({}).touches.empty());
+}
+
+TEST(InputMapTest, TouchesMadeUpFromTheMouseAreDropped) {
+  Frames f;
+  eng::Input a = f.next({mouse(SDL_MOUSEBUTTONDOWN, 10, 10),
+                         finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)});
+  EXPECT_TRUE(a.button_down);
+  EXPECT_TRUE(a.touches.empty());
+  EXPECT_FLOAT_EQ(a.pointer.x, 10);
 }
 
 TEST(InputMapTest, ATapBetweenTwoFramesBeginsInOneAndEndsInTheNext) {
