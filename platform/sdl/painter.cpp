@@ -35,6 +35,15 @@ const char* piece_script(const Piece& p) {
   return script_of(p.face);
 }
 
+// Left alignment means the side a line starts from: the right for a right-to-left text,
+// one whose first letter is Arabic.
+Align start_aligned(const DrawItem& item, DisplayLanguage lang) {
+  if (item.align != Align::Left) return item.align;
+  for (char32_t c : utf8_to_u32(item.what))
+    if (auto face = script_face(c, lang)) return *face == Face::Arabic ? Align::Right : Align::Left;
+  return Align::Left;
+}
+
 struct LaidPiece {
   TTF_Font* font;
   std::string utf8;
@@ -182,9 +191,8 @@ SDL_Surface* Painter::render_text(const DrawItem& item, DisplayLanguage lang) {
   SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
   int y = 0;
   for (Line& l : laid) {
-    int x = item.align == Align::Left    ? 0
-            : item.align == Align::Right ? block_w - l.w
-                                         : (block_w - l.w) / 2;
+    Align align = start_aligned(item, lang);
+    int x = align == Align::Left ? 0 : align == Align::Right ? block_w - l.w : (block_w - l.w) / 2;
     for (std::size_t i = 0; i < l.parts.size(); ++i) {
       SDL_Rect dst{x, y + l.drop[i], l.parts[i]->w, l.parts[i]->h};
       SDL_SetSurfaceBlendMode(l.parts[i], SDL_BLENDMODE_BLEND);
@@ -223,8 +231,9 @@ void Painter::draw_text(const DrawItem& item, DisplayLanguage lang) {
   const TextBlock& b = text(item, lang);
   if (!b.texture) return;
   float x = item.rect.x;
-  if (item.align == Align::Center) x += (item.rect.w - static_cast<float>(b.w)) / 2;
-  if (item.align == Align::Right) x += item.rect.w - static_cast<float>(b.w);
+  Align align = start_aligned(item, lang);
+  if (align == Align::Center) x += (item.rect.w - static_cast<float>(b.w)) / 2;
+  if (align == Align::Right) x += item.rect.w - static_cast<float>(b.w);
   float y = item.middle ? item.rect.y + (item.rect.h - static_cast<float>(b.h)) / 2 : item.rect.y;
   SDL_Color c = sdl_color(item.color);
   SDL_SetTextureColorMod(b.texture, c.r, c.g, c.b);

@@ -32,6 +32,18 @@ class Greeting : public eng::Behaviour {
   }
 };
 
+// A long word problem in a narrow GUI label.
+class LongLabel : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(LongLabel)
+  void OnGUI() override {
+    eng::GUIStyle style;
+    style.fontSize = 22;
+    engine().gui().Label({250, 100, 300, 300}, text, style);
+  }
+  std::string text;
+};
+
 // A scene with a background picture, a card sprite, a UI picture, a text button, an additive
 // line, a particle burst and the greeting.
 void register_sample(eng::Engine& e) {
@@ -57,6 +69,15 @@ void register_sample(eng::Engine& e) {
     p.picture = "pp/spark";
     p.colors = {{1, 0.8f, 0.1f, 1}, {0.3f, 1, 0.4f, 1}};
     e.CreateObject("greeting").add<Greeting>();
+  });
+  e.register_scene("long", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera().background = {1, 1, 1, 1};
+    e.CreateObject("label").add<LongLabel>().text =
+        GetLanguage() == DisplayLanguage::Arabic
+            ? "باضت 2 من الدجاجات الرومية 7 بيضات لكل واحدة، وباضت دجاجة 43 بيضة. كم بيضة "
+              "باضت الدجاجة أكثر مما باضته الـ 2 من الدجاجات الرومية؟"
+            : "七面鳥2羽がそれぞれ卵を7個ずつ産み、めんどりは卵を43個産みました。めんどりは七面"
+              "鳥2羽より卵を何個多く産みましたか。";
   });
   e.register_scene("text_only", [](eng::Engine& e) {
     e.CreateObject("Main Camera", {0, 0, -10}).add_camera().background = {1, 1, 1, 1};
@@ -129,6 +150,39 @@ TEST(RenderTest, TextsOfEveryLanguageAreDrawn) {
   for (std::size_t i = 0; i < pics.size(); ++i)
     for (std::size_t j = i + 1; j < pics.size(); ++j)
       EXPECT_GT(pixels_differing(pics[i], pics[j]), 200u) << kTags[i] << " " << kTags[j];
+}
+
+}  // namespace
+
+namespace {
+
+// Long texts wrap into several lines inside the label's width, in Arabic (at blanks) and in
+// Japanese (between characters).
+TEST(RenderTest, LongTextsWrapInsideTheirRectangle) {
+  TempDir dir("wrap");
+  Rendered r = render(dir.path,
+                      {R"({"language": "ar"})", R"({"load": "long"})", R"({"frames": 2})",
+                       R"({"screenshot": "ar"})", R"({"language": "ja"})", R"({"load": "long"})",
+                       R"({"frames": 2})", R"({"screenshot": "ja"})"},
+                      register_sample);
+  ASSERT_EQ(r.status, 0) << r.errors;
+  for (const char* name : {"ar", "ja"}) {
+    Picture p = read_png(r.files[name]);
+    int left = p.w, right = 0, top = p.h, bottom = 0;
+    for (int y = 0; y < p.h; ++y)
+      for (int x = 0; x < p.w; ++x)
+        if ((p.px[static_cast<std::size_t>(y * p.w + x)] & 0xFF) < 100) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    EXPECT_GE(left, 250) << name;
+    EXPECT_LE(right, 550) << name;
+    EXPECT_GT(right - left, 200) << name;  // the lines fill the width
+    EXPECT_GE(top, 100) << name;
+    EXPECT_GT(bottom - top, 3 * 22) << name;  // more than three lines
+  }
 }
 
 }  // namespace
