@@ -52,6 +52,56 @@ TEST(WindowTest, OnlyFramesThatChangeArePresented) {
   unsetenv("SDL_VIDEODRIVER");
 }
 
+SDL_Event button_event(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+TEST(WindowTest, AClickInTheWindowPressesTheButtonUnderItAndClosingEndsTheGame) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  eng::sdl::SdlBackend backend({});
+  eng::Engine engine(backend);
+  int clicks = 0;
+  engine.register_scene("s", [&clicks](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    // 100 x 50 pixels round (600, 120) of the 800x480 window.
+    e.CreateObject("b").add_button() = {
+        {{0.75f, 0.25f}, {0, 0}, {100, 50}}, nullptr, [&clicks] { ++clicks; }};
+  });
+  engine.LoadScene("s");
+  engine.run_frame(1.0 / 60);
+  SDL_Event down = button_event(SDL_MOUSEBUTTONDOWN, 590, 110);
+  SDL_Event up = button_event(SDL_MOUSEBUTTONUP, 590, 110);
+  SDL_PushEvent(&down);
+  engine.run_frame(1.0 / 60);
+  EXPECT_TRUE(engine.input().GetMouseButtonDown(0));
+  EXPECT_FLOAT_EQ(engine.input().pointer.y, 480 - 110);
+  SDL_PushEvent(&up);
+  engine.run_frame(1.0 / 60);
+  EXPECT_EQ(clicks, 1);
+  // A click beside it does nothing.
+  SDL_Event away_down = button_event(SDL_MOUSEBUTTONDOWN, 100, 400);
+  SDL_Event away_up = button_event(SDL_MOUSEBUTTONUP, 100, 400);
+  SDL_PushEvent(&away_down);
+  SDL_PushEvent(&away_up);
+  engine.run_frame(1.0 / 60);
+  engine.run_frame(1.0 / 60);
+  EXPECT_EQ(clicks, 1);
+
+  EXPECT_FALSE(backend.done());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  engine.run_frame(1.0 / 60);
+  EXPECT_TRUE(backend.done());
+  unsetenv("SDL_VIDEODRIVER");
+}
+
 TEST(WindowTest, WithoutADisplayPlayingSaysSoInOneLine) {
   unsetenv("SDL_VIDEODRIVER");
   std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
