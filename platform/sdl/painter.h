@@ -1,5 +1,5 @@
-// Draws a frame's draw list with an SDL renderer: pictures from assets/ (loaded once), panels,
-// texts laid out, shaped and kept as textures while they are shown, line meshes.
+// Draws a frame's draw list with an SDL renderer: pictures from assets/ (read once, on worker
+// threads), panels, texts (kept as textures while they are shown), line meshes.
 #pragma once
 
 #include <SDL.h>
@@ -13,7 +13,7 @@
 
 #include "platform/sdl/assets.h"
 #include "platform/sdl/draw_list.h"
-#include "platform/sdl/fonts.h"
+#include "platform/sdl/text_renderer.h"
 
 namespace eng::sdl {
 
@@ -38,7 +38,6 @@ class Painter {
   };
   SDL_Texture* picture(const std::string& path);
   const TextBlock& text(const DrawItem& item, DisplayLanguage lang);
-  SDL_Surface* render_text(const DrawItem& item, DisplayLanguage lang);
   void draw_text(const DrawItem& item, DisplayLanguage lang);
   void draw_mesh(const DrawItem& item);
   void log_once(const std::string& key, const std::string& text);
@@ -46,7 +45,7 @@ class Painter {
   SDL_Renderer* renderer_;
   Assets& assets_;
   LogFn log_;
-  FontBook fonts_;
+  TextRenderer text_renderer_;
   void start_decoding(const DrawList& list);
   std::map<std::string, SDL_Texture*> pictures_;
   // Pictures being read from their files on worker threads.
@@ -54,7 +53,6 @@ class Painter {
   std::map<std::string, TextBlock> texts_;
   std::set<std::string> logged_;
   std::uint64_t frame_ = 0;
-  bool ttf_ = false;
 };
 
 }  // namespace eng::sdl

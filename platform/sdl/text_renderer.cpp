@@ -1,0 +1,157 @@
+#include "platform/sdl/text_renderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/sdl/text_layout.h"
+
+namespace eng::sdl {
+
+namespace {
+
+// The script HarfBuzz shapes a piece as: that of its first letter, else its face's.
+const char* piece_script(const Piece& p) {
+  for (char32_t c : p.text) {
+    if (c >= 0x0400 && c <= 0x052F) return "Cyrl";
+    if (c >= 0x0370 && c <= 0x03FF) return "Grek";
+    if (c >= 0x3040 && c <= 0x309F) return "Hira";
+    if (c >= 0x30A0 && c <= 0x30FF) return "Kana";
+    if ((c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF)) return "Hang";
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF)) return "Hani";
+    if (c >= 0x0600 && c <= 0x06FF) return "Arab";
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return "Latn";
+  }
+  return script_of(p.face);
+}
+
+struct LaidPiece {
+  TTF_Font* font;
+  std::string utf8;
+  bool rtl;
+  const char* script;
+};
+
+// False when SDL_ttf was built without HarfBuzz and cannot shape.
+bool prepare(const LaidPiece& p) {
+  bool dir = TTF_SetFontDirection(p.font, p.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR) == 0;
+  return TTF_SetFontScriptName(p.font, p.script) == 0 && dir;
+}
+
+}  // namespace
+
+Align start_aligned(const DrawItem& item, DisplayLanguage lang) {
+  if (item.align != Align::Left) return item.align;
+  for (char32_t c : utf8_to_u32(item.what))
+    if (auto face = script_face(c, lang)) return *face == Face::Arabic ? Align::Right : Align::Left;
+  return Align::Left;
+}
+
+TextRenderer::TextRenderer(LogFn log) : log_(std::move(log)) {
+  ttf_ = TTF_Init() == 0;
+  if (!ttf_) log_(std::string("cannot start SDL_ttf: ") + TTF_GetError() + "; texts are not drawn");
+}
+
+TextRenderer::~TextRenderer() {
+  fonts_.close_fonts();  // before SDL_ttf stops
+  if (ttf_) TTF_Quit();
+}
+
+void TextRenderer::log_once(const std::string& key, const std::string& text) {
+  if (logged_.insert(key).second) log_(text);
+}
+
+SDL_Surface* TextRenderer::render(const DrawItem& item, DisplayLanguage lang) {
+  if (!ttf_) return nullptr;
+  std::u32string text = utf8_to_u32(item.what);
+  int size = item.font_size;
+  auto lay = [&](std::u32string_view line) {
+    std::vector<Face> faces = fonts_.faces_for(line, lang, item.bold);
+    std::vector<LaidPiece> out;
+    for (const Piece& p : visual_pieces(line, faces)) {
+      TTF_Font* font = fonts_.font(p.face, item.bold, size);
+      if (!font) {
+        log_once(std::string("font:") + family_of(p.face),
+                 std::string("no font for ") + family_of(p.face) + "; its texts are not drawn");
+        continue;
+      }
+      out.push_back({font, u32_to_utf8(p.text), p.rtl, piece_script(p)});
+      if (!prepare(out.back()))
+        log_once("shaping",
+                 "SDL_ttf cannot shape text here (no HarfBuzz): Arabic letters are "
+                 "not joined and right-to-left pieces read the wrong way");
+    }
+    return out;
+  };
+  auto width_of = [&](const std::vector<LaidPiece>& pieces) {
+    int total = 0;
+    for (const LaidPiece& p : pieces) {
+      int w = 0, h = 0;
+      prepare(p);
+      if (TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+  };
+  float wrap = item.wrap && item.rect.w > 0 ? item.rect.w : 0;
+  std::vector<std::u32string> lines =
+      wrap_lines(text, wrap, [&](std::u32string_view l) { return float(width_of(lay(l))); });
+
+  struct Line {
+    std::vector<SDL_Surface*> parts;
+    std::vector<int> drop;  // from the line's top to each part's top
+    int w = 0, h = 0;
+  };
+  std::vector<Line> laid;
+  TTF_Font* base = fonts_.font(base_face(lang), item.bold, size);
+  int block_w = 0, block_h = 0;
+  for (const std::u32string& l : lines) {
+    Line line;
+    std::vector<LaidPiece> pieces = lay(l);
+    int ascent = base ? TTF_FontAscent(base) : size, skip = base ? TTF_FontLineSkip(base) : size;
+    for (const LaidPiece& p : pieces) {
+      ascent = std::max(ascent, TTF_FontAscent(p.font));
+      skip = std::max(skip, TTF_FontLineSkip(p.font));
+    }
+    for (const LaidPiece& p : pieces) {
+      if (p.utf8.empty()) continue;
+      prepare(p);
+      SDL_Surface* s =
+          TTF_RenderUTF8_Blended(p.font, p.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!s) continue;
+      line.parts.push_back(s);
+      line.drop.push_back(ascent - TTF_FontAscent(p.font));
+      line.w += s->w;
+      line.h = std::max(line.h, line.drop.back() + s->h);
+    }
+    line.h = std::max(line.h, skip);
+    block_w = std::max(block_w, line.w);
+    block_h += line.h;
+    laid.push_back(std::move(line));
+  }
+  if (block_w == 0 || block_h == 0) {
+    for (Line& l : laid)
+      for (SDL_Surface* s : l.parts) SDL_FreeSurface(s);
+    return nullptr;
+  }
+  SDL_Surface* block =
+      SDL_CreateRGBSurfaceWithFormat(0, block_w, block_h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Transparent white: blending white glyphs onto it leaves no dark fringe.
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  int y = 0;
+  for (Line& l : laid) {
+    Align align = start_aligned(item, lang);
+    int x = align == Align::Left ? 0 : align == Align::Right ? block_w - l.w : (block_w - l.w) / 2;
+    for (std::size_t i = 0; i < l.parts.size(); ++i) {
+      SDL_Rect dst{x, y + l.drop[i], l.parts[i]->w, l.parts[i]->h};
+      SDL_SetSurfaceBlendMode(l.parts[i], SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(l.parts[i], nullptr, block, &dst);
+      x += l.parts[i]->w;
+      SDL_FreeSurface(l.parts[i]);
+    }
+    y += l.h;
+  }
+  return block;
+}
+
+}  // namespace eng::sdl
