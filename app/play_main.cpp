@@ -61,7 +61,7 @@ std::optional<int> run_window_command(const std::vector<std::string>& args, std:
   return run_play(args, err);
 }
 
-int run_play(const std::vector<std::string>& args, std::ostream& err) {
+int run_play(const std::vector<std::string>& args, std::ostream& err, eng::AdSdk* ads) {
   eng::sdl::WindowOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -89,7 +89,7 @@ int run_play(const std::vector<std::string>& args, std::ostream& err) {
   }
   std::unique_ptr<eng::sdl::SdlBackend> backend;
   try {
-    backend = std::make_unique<eng::sdl::SdlBackend>(options);
+    backend = std::make_unique<eng::sdl::SdlBackend>(options, ads);
   } catch (const std::runtime_error& e) {
     err << "kidsums: no window (" << e.what() << ")" << kNoDisplay << '\n';
     return 1;

@@ -11,5 +11,10 @@
 std::optional<int> run_window_command(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err);
 
-// Plays in a window until the game quits or the window is closed; the exit status.
-int run_play(const std::vector<std::string>& args, std::ostream& err);
+namespace eng {
+class AdSdk;
+}
+
+// Plays in a window until the game quits or the window is closed; the exit status. Without an
+// advertising network the window's own, which never fills, serves.
+int run_play(const std::vector<std::string>& args, std::ostream& err, eng::AdSdk* ads = nullptr);
