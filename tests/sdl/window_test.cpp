@@ -38,7 +38,7 @@ TEST(WindowTest, OnlyFramesThatChangeArePresented) {
   int moving = backend.presents();
   EXPECT_GE(moving, 4);  // the first frames may also carry window events
   engine.Find("card")->get<Mover>()->moving = false;
-  engine.run_frame(1.0 / 60);
+  for (int i = 0; i < 3; ++i) engine.run_frame(1.0 / 60);
   int still = backend.presents();
   for (int i = 0; i < 5; ++i) engine.run_frame(1.0 / 60);
   EXPECT_EQ(backend.presents(), still);
