@@ -24,6 +24,9 @@ SDL_Color sdl_color(Color c) {
 Painter::Painter(SDL_Renderer* renderer, Assets& assets, LogFn log)
     : renderer_(renderer), assets_(assets), log_(log), text_renderer_(log) {
   IMG_Init(IMG_INIT_PNG);  // here, not on the first worker thread that reads a picture
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+              (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
 Painter::~Painter() {
@@ -36,6 +39,8 @@ void Painter::forget_textures() {
   for (auto& [path, tex] : pictures_)
     if (tex) SDL_DestroyTexture(tex);
   pictures_.clear();
+  for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
+  scaled_.clear();
   for (auto& [key, block] : texts_)
     if (block.texture) SDL_DestroyTexture(block.texture);
   texts_.clear();
@@ -122,6 +127,58 @@ void Painter::draw_mesh(const DrawItem& item) {
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
+SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, int h) {
+  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.used = frame_;
+    return it->second.texture;
+  }
+  // Only a size already drawn in the frame before is worth a copy: a growing sprite is not.
+  std::uint64_t& seen = sizes_seen_[key];
+  bool stable = seen + 1 >= frame_ && seen != 0;
+  seen = frame_;
+  if (!stable) return nullptr;
+  SDL_Texture* copy =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!copy) return nullptr;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, copy);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, before);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  scaled_[key] = {copy, frame_};
+  return copy;
+}
+
+void Painter::draw_picture(const DrawItem& item) {
+  SDL_Texture* tex = picture(item.what);
+  if (!tex) return;
+  SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+  if (software_) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int w = static_cast<int>(std::lround(item.rect.w)),
+        h = static_cast<int>(std::lround(item.rect.h));
+    if ((w != tw || h != th) && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+      if (SDL_Texture* copy = scaled(item.what, tex, w, h)) {
+        tex = copy;
+        dst = {std::round(item.rect.x), std::round(item.rect.y), float(w), float(h)};
+      }
+    }
+  }
+  SDL_Color c = sdl_color(item.color);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+}
+
 void Painter::paint(const DrawList& list, DisplayLanguage lang) {
   ++frame_;
   // New pictures are read on worker threads while the texts are laid out here.
@@ -134,16 +191,9 @@ void Painter::paint(const DrawList& list, DisplayLanguage lang) {
   SDL_RenderClear(renderer_);
   for (const DrawItem& item : list.items) {
     switch (item.kind) {
-      case DrawItem::Kind::Picture: {
-        SDL_Texture* tex = picture(item.what);
-        if (!tex) break;
-        SDL_Color c = sdl_color(item.color);
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+      case DrawItem::Kind::Picture:
+        draw_picture(item);
         break;
-      }
       case DrawItem::Kind::Panel: {
         SDL_Color c = sdl_color(item.color);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -160,7 +210,16 @@ void Painter::paint(const DrawList& list, DisplayLanguage lang) {
         break;
     }
   }
-  // Texts not shown in this frame are dropped once many have gathered.
+  // Scaled copies and texts not shown in this frame are dropped once many have gathered.
+  if (scaled_.size() > 32) {
+    std::erase_if(scaled_, [this](auto& kv) {
+      if (kv.second.used == frame_) return false;
+      SDL_DestroyTexture(kv.second.texture);
+      return true;
+    });
+  }
+  if (sizes_seen_.size() > 256)
+    std::erase_if(sizes_seen_, [this](auto& kv) { return kv.second + 1 < frame_; });
   if (texts_.size() > 128) {
     std::erase_if(texts_, [this](auto& kv) {
       if (kv.second.used == frame_) return false;

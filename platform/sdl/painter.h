@@ -37,6 +37,8 @@ class Painter {
     std::uint64_t used = 0;
   };
   SDL_Texture* picture(const std::string& path);
+  void draw_picture(const DrawItem& item);
+  SDL_Texture* scaled(const std::string& path, SDL_Texture* tex, int w, int h);
   const TextBlock& text(const DrawItem& item, DisplayLanguage lang);
   void draw_text(const DrawItem& item, DisplayLanguage lang);
   void draw_mesh(const DrawItem& item);
@@ -51,6 +53,15 @@ class Painter {
   // Pictures being read from their files on worker threads.
   std::map<std::string, std::future<SDL_Surface*>> decoding_;
   std::map<std::string, TextBlock> texts_;
+  // The software renderer scales pictures slowly: a picture drawn at the same size frame after
+  // frame is scaled once into a copy of that size (the last use kept for each).
+  bool software_ = false;
+  struct Scaled {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t used = 0;
+  };
+  std::map<std::string, Scaled> scaled_;
+  std::map<std::string, std::uint64_t> sizes_seen_;  // (picture, size) -> last frame drawn
   std::set<std::string> logged_;
   std::uint64_t frame_ = 0;
 };
