@@ -29,6 +29,8 @@ class Painter {
   void paint(const DrawList& list, DisplayLanguage lang);
   // Drops every texture (after the renderer lost them).
   void forget_textures();
+  // Scaled copies of pictures kept (on the software renderer).
+  std::size_t scaled_copies() const { return scaled_.size(); }
 
  private:
   struct TextBlock {

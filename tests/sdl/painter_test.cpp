@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "platform/data_root.h"
 
 namespace {
@@ -52,8 +51,10 @@ TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
   eng::sdl::DrawList list = scene(w, h);
   painter.paint(list, DisplayLanguage::English);
   std::vector<std::uint32_t> direct = canvas.pixels();
+  EXPECT_EQ(painter.scaled_copies(), 0u);
   painter.paint(list, DisplayLanguage::English);
   painter.paint(list, DisplayLanguage::English);
+  EXPECT_EQ(painter.scaled_copies(), 4u);  // the background and three cards
   std::vector<std::uint32_t> copied = canvas.pixels();
   ASSERT_EQ(direct.size(), copied.size());
   std::size_t far = 0;
@@ -64,6 +65,12 @@ TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
       if (std::abs(a - b) > 24) ++far;
     }
   EXPECT_LT(far, direct.size() / 100) << "the scaled copies look different";
+  // A picture whose size changes every frame gets no copies.
+  for (int i = 0; i < 5; ++i) {
+    list.items[1].rect.w += 3;
+    painter.paint(list, DisplayLanguage::English);
+  }
+  EXPECT_EQ(painter.scaled_copies(), 4u);
 }
 
 }  // namespace
