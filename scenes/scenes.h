@@ -10,5 +10,7 @@ void register_game(eng::Engine& engine);
 
 // One function per scene file.
 void register_manager_demo(eng::Engine& engine);
+void register_effect_templates(eng::Engine& engine);
+void register_count(eng::Engine& engine);
 
 }  // namespace scenes
