@@ -30,7 +30,7 @@ inline std::vector<Thing> lesson_layout() {
 
 inline void add_object(eng::Engine& e, const Thing& t) {
   eng::GameObject& o = e.CreateObject(t.name, t.at);
-  o.add_collider(t.card ? eng::Vec2{kCard, kCard} : eng::Vec2{1, 1});
+  o.add_collider(t.card ? eng::Vec2{kCard, kCard} : eng::Vec2{2, 2});
   if (t.card) o.add<ka_p>();
 }
 
