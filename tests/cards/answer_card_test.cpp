@@ -84,24 +84,25 @@ TEST_F(AnswerCardTest, OnlyTheReleaseOverAColliderCountsAsATap) {
 }
 
 TEST(AnswerCard, EveryCardRecordsEveryTap) {
+  enum Outcome { NotACard, Right, Wrong };
   struct Case {
     std::vector<std::string> cards;
     int right_answer;
     std::string tapped;
-    bool right;
+    Outcome outcome;
   };
   const Case cases[] = {
-      {{"Ka3", "Ka5", "Ka12"}, 5, "Ka5", true},     {{"Ka3", "Ka5", "Ka12"}, 5, "Ka3", false},
-      {{"Ka1", "Ka5", "Ka12"}, 1, "Ka12", false},  // Ka12 is not Ka1
-      {{"Ka-1", "Ka-2", "Ka-3"}, -2, "Ka-2", true}, {{"Ka-1", "Ka-2", "Ka-3"}, -2, "Ka-3", false},
-      {{"Ka3", "XKa5", "Ka12"}, 5, "XKa5", false},  // a card by its name, but not Ka5
-      {{"ka5", "Ka7", "Ka12"}, 5, "ka5", false},    // lower-case: not a card at all
+      {{"Ka3", "Ka5", "Ka12"}, 5, "Ka5", Right},     {{"Ka3", "Ka5", "Ka12"}, 5, "Ka3", Wrong},
+      {{"Ka1", "Ka5", "Ka12"}, 1, "Ka12", Wrong},  // Ka12 is not Ka1
+      {{"Ka-1", "Ka-2", "Ka-3"}, -2, "Ka-2", Right}, {{"Ka-1", "Ka-2", "Ka-3"}, -2, "Ka-3", Wrong},
+      {{"Ka3", "XKa5", "Ka12"}, 5, "XKa5", Wrong},   // a card by its name, but not Ka5
+      {{"ka5", "Ka7", "Ka12"}, 5, "ka5", NotACard},  // the test is case-sensitive
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tapped);
     Harness h;
     std::vector<Thing> things;
-    float x = -2;
+    float x = -5;
     for (const std::string& name : c.cards) things.push_back({name, {x += 3, -3, 0}});
     cards_test::register_card_scene(h.engine, things);
     h.engine.LoadScene("cards");
@@ -111,15 +112,15 @@ TEST(AnswerCard, EveryCardRecordsEveryTap) {
     gm.SetF(0);
     h.clear_trace();
     h.tap_object(c.tapped);
-    bool card = c.tapped.find("Ka") != std::string::npos;
-    long handled = card ? 3 : 0;
+    long handled = c.outcome == NotACard ? 0 : 3;
     EXPECT_EQ(gm.B1, handled);
-    EXPECT_EQ(gm.Ba, c.right ? handled : 0);
-    EXPECT_EQ(count_log(h, "name: kard" + std::to_string(c.right_answer)), c.right ? 3 : 0);
-    EXPECT_EQ(count_log(h, "0"), card && !c.right ? 3 : 0);
+    EXPECT_EQ(gm.Ba, c.outcome == Right ? 3 : 0);
+    EXPECT_EQ(count_log(h, "name: kard" + std::to_string(c.right_answer)),
+              c.outcome == Right ? 3 : 0);
+    EXPECT_EQ(count_log(h, "0"), c.outcome == Wrong ? 3 : 0);
     auto sounds = h.events("sound");
     EXPECT_EQ(static_cast<long>(sounds.size()), handled);
-    EXPECT_EQ(count_if(sounds, "clip", c.right ? "yes_" : "try_"), handled);
+    EXPECT_EQ(count_if(sounds, "clip", c.outcome == Right ? "yes_" : "try_"), handled);
     for (const auto& s : sounds) EXPECT_EQ(s["at"], nlohmann::json::array({0, 0, 0}));
   }
 }
