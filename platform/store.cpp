@@ -20,7 +20,7 @@ StoreMap parse_store(const std::string& text) {
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also numbers too large to read
     throw std::runtime_error(std::string("not JSON: ") + e.what());
   }
   if (!doc.is_object()) throw std::runtime_error("not a JSON object");

@@ -74,7 +74,7 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors) {
       json cmd;
       try {
         cmd = json::parse(raw);
-      } catch (const json::parse_error&) {
+      } catch (const json::exception&) {  // also numbers too large to read
         bad("not a JSON object");
       }
       command(cmd);
@@ -90,6 +90,8 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors) {
 }
 
 void ScriptRunner::frame() {
+  if (frame_limit_ && ++frames_run_ > frame_limit_)
+    bad("the run exceeds its limit of " + std::to_string(frame_limit_) + " frames");
   backend_.set_next_input(input_);
   input_.button_down = input_.button_up = false;
   input_.touches.clear();

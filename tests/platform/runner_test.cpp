@@ -91,6 +91,7 @@ TEST(Runner, ManagerDemoLogsTheStateChangesInOrder) {
 TEST(Runner, BadLinesStopWithTheirLineNumber) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"{\"frames\": 1}\nnot json\n", "line 2: not a JSON object"},
+      {"{\"frames\": 999e99999999999}\n", "line 1: not a JSON object"},
       {"# comment\n\n{\"jump\": 1}\n", "line 3: unknown command: jump"},
       {"{\"frames\": \"two\"}\n", "line 1: frames must be an integer"},
       {"{\"load\": \"nowhere\"}\n", "line 1: no scene named \"nowhere\""},

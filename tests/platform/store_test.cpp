@@ -64,6 +64,7 @@ TEST_F(StoreFileTest, BrokenFileLoadsAsEmptyAndIsKeptAside) {
       {"not an object", "[1, 2, 3]"},
       {"fraction", "{\"hig\": 7.5}"},
       {"out of range", "{\"hig\": 4294967296}"},
+      {"number overflow", "{\"hig\": 1e99999}"},
       {"huge", std::string(eng::FileStorage::kMaxFileSize + 10, ' ')},
   };
   for (const auto& [what, text] : cases) {
