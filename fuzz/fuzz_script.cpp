@@ -5,24 +5,15 @@
 #include <sstream>
 #include <string>
 
-#include "app/dumps.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/runner.h"
-#include "scenes/scenes.h"
+#include "app/headless_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;
   std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream trace_out, errors;
-  eng::HeadlessBackend backend;
-  eng::TraceWriter trace(trace_out);
-  eng::Engine engine(backend, &trace);
-  trace.set_engine(&engine);
-  scenes::register_game(engine);
-  eng::ScriptRunner runner(engine, backend, trace);
-  add_game_dumps(runner);
-  runner.set_frame_limit(2000);
-  int status = runner.run(script, errors);
+  HeadlessGame game(trace_out);
+  game.runner.set_frame_limit(2000);
+  int status = game.runner.run(script, errors);
   if (status != 0 && status != 2) __builtin_trap();
   if (status == 2 && errors.str().rfind("line ", 0) != 0) __builtin_trap();
   return 0;

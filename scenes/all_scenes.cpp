@@ -2,6 +2,8 @@
 
 namespace scenes {
 
-void register_game(eng::Engine& engine) { register_manager_demo(engine); }
+void register_game(eng::Engine& engine) {
+  register_manager_demo(engine);
+}
 
 }  // namespace scenes

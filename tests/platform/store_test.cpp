@@ -1,3 +1,5 @@
+#include "platform/store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,8 +8,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "platform/store.h"
 
 namespace fs = std::filesystem;
 
