@@ -4,12 +4,19 @@
 #include <iostream>
 
 #include "app/dumps.h"
+#include "lesson/Banks.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/runner.h"
 #include "scenes/scenes.h"
 
 int run_headless(const std::string& script, std::istream& in, std::ostream& out,
                  std::ostream& err) {
+  try {
+    lesson::load_game_banks();
+  } catch (const lesson::BankError& e) {
+    err << "kidsums: " << e.what() << '\n';
+    return 1;
+  }
   std::ifstream file;
   std::istream* source = &in;
   if (script != "-") {
