@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "lesson/Banks.h"
@@ -147,8 +148,10 @@ void LessonController::Start() {
   posx = -5;
   posy = -3;
   make_answer_values();
-  num_lin = num_chis < 6 ? 1 : 2;
-  shagx = num_chis < 6 ? 10.f / static_cast<float>(num_chis - 1) : 2.5f;
+  if (!variant_->gui) {
+    num_lin = num_chis < 6 ? 1 : 2;
+    shagx = num_chis < 6 ? 10.f / static_cast<float>(num_chis - 1) : 2.5f;
+  }
   // The right answer moves from slot 0 into slot rr.
   rr = variant_->gui ? draw(0.f, 2.f) : draw(0.f, 2.4f);
   temp = slots[0];
@@ -210,28 +213,42 @@ void LessonController::OnDestroy() {
   engine().prefs().Save();
 }
 
+namespace {
+
+// The behaviour of exactly type T on the object (no base or derived class matches).
+template <class T>
+LessonController* exact(const eng::GameObject& object) {
+  for (const auto& b : object.behaviours()) {
+    const eng::Behaviour& behaviour = *b;
+    if (typeid(behaviour) == typeid(T)) return static_cast<T*>(b.get());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 LessonController* lesson_variant_for(const eng::GameObject& object, DisplayLanguage lang) {
   switch (lang) {
     case DisplayLanguage::Russian:
-      return object.get<NewPref>();
+      return exact<NewPref>(object);
     case DisplayLanguage::German:
-      return object.get<NewPref4>();
+      return exact<NewPref4>(object);
     case DisplayLanguage::French:
-      return object.get<NewPref5>();
+      return exact<NewPref5>(object);
     case DisplayLanguage::Korean:
-      return object.get<NewPref6>();
+      return exact<NewPref6>(object);
     case DisplayLanguage::Japanese:
-      return object.get<NewPref7>();
+      return exact<NewPref7>(object);
     case DisplayLanguage::Portuguese:
-      return object.get<NewPref8>();
+      return exact<NewPref8>(object);
     case DisplayLanguage::Italian:
-      return object.get<NewPref9>();
+      return exact<NewPref9>(object);
     case DisplayLanguage::Arabic:
-      return object.get<NewPref10>();
+      return exact<NewPref10>(object);
     case DisplayLanguage::ChineseSimplified:
-      return object.get<NewPref11>();
+      return exact<NewPref11>(object);
     case DisplayLanguage::English:
-      return object.get<NewPref3>();
+      return exact<NewPref3>(object);
   }
   return nullptr;
 }
