@@ -4,9 +4,16 @@
 #include <iostream>
 
 #include "app/headless_game.h"
+#include "lesson/Banks.h"
 
 int run_headless(const std::string& script, std::istream& in, std::ostream& out,
                  std::ostream& err) {
+  try {
+    lesson::load_game_banks();
+  } catch (const lesson::BankError& e) {
+    err << "kidsums: " << e.what() << '\n';
+    return 1;
+  }
   std::ifstream file;
   std::istream* source = &in;
   if (script != "-") {
