@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "app/headless_main.h"
+#include "app/stats.h"
 
 namespace {
 
 void usage(std::ostream& out) {
   out << "usage: kidsums                   play in a window\n"
-         "       kidsums --headless SCRIPT run a scenario script (\"-\": standard input)\n";
+         "       kidsums --headless SCRIPT run a scenario script (\"-\": standard input)\n"
+         "       kidsums --stats CLASS LANG N  shares of the kinds and bank rows of N exercises\n";
 }
 
 }  // namespace
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return run_headless(args[1], std::cin, std::cout, std::cerr);
   }
+  if (!args.empty() && args[0] == "--stats")
+    return run_stats({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (args.empty()) {
     std::cerr << "kidsums: the window backend is not built yet; only the headless runner "
                  "exists (kidsums --headless SCRIPT)\n";

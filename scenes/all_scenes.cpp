@@ -4,6 +4,8 @@ namespace scenes {
 
 void register_game(eng::Engine& engine) {
   register_manager_demo(engine);
+  register_card_templates(engine);
+  register_lesson(engine);
   register_effect_templates(engine);
   register_count(engine);
 }

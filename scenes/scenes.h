@@ -10,6 +10,8 @@ void register_game(eng::Engine& engine);
 
 // One function per scene file.
 void register_manager_demo(eng::Engine& engine);
+void register_card_templates(eng::Engine& engine);
+void register_lesson(eng::Engine& engine);
 void register_effect_templates(eng::Engine& engine);
 void register_count(eng::Engine& engine);
 

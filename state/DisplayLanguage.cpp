@@ -38,10 +38,10 @@ DisplayLanguage language_of_tag(std::string_view tag) {
   std::vector<std::string> parts = subtags(tag);
   const std::string& lang = parts[0];
   static const std::pair<const char*, DisplayLanguage> direct[] = {
-      {"ru", DisplayLanguage::Russian},    {"de", DisplayLanguage::German},
-      {"it", DisplayLanguage::Italian},    {"ar", DisplayLanguage::Arabic},
-      {"fr", DisplayLanguage::French},     {"pt", DisplayLanguage::Portuguese},
-      {"ko", DisplayLanguage::Korean},     {"ja", DisplayLanguage::Japanese}};
+      {"ru", DisplayLanguage::Russian}, {"de", DisplayLanguage::German},
+      {"it", DisplayLanguage::Italian}, {"ar", DisplayLanguage::Arabic},
+      {"fr", DisplayLanguage::French},  {"pt", DisplayLanguage::Portuguese},
+      {"ko", DisplayLanguage::Korean},  {"ja", DisplayLanguage::Japanese}};
   for (const auto& [name, value] : direct)
     if (lang == name) return value;
   if (lang == "zh") {
@@ -56,7 +56,9 @@ DisplayLanguage language_of_tag(std::string_view tag) {
   return DisplayLanguage::English;
 }
 
-DisplayLanguage GetLanguage() { return language_of_tag(eng::Engine::current().system_language()); }
+DisplayLanguage GetLanguage() {
+  return language_of_tag(eng::Engine::current().system_language());
+}
 
 const char* code(DisplayLanguage lang) {
   static const PerLanguage<const char*> codes = {"ru", "de", "it", "ar", "zh",
@@ -73,16 +75,16 @@ const char* to_string(DisplayLanguage lang) {
 
 const LanguageResources& resources(DisplayLanguage lang) {
   static const PerLanguage<LanguageResources> table = {{
-      {"pl", "e", "yes", "try", "zso/z"},                       // Russian
-      {"plge", "ege", "yes_ge", "try_ge", "zso/z_g"},           // German
-      {"pl_en", "e_en", "yes_it", "try_it", "zso/z_it"},        // Italian
-      {"pl_en", "e_en", "yes_ar", "try_ar", "zso/z_ar"},        // Arabic
-      {"pl_en", "e_en", "yes_cn", "try_cn", "zso/z_cn"},        // ChineseSimplified
-      {"pl_fr", "efr", "yes_fr", "try_fr", "zso/z_f"},          // French
-      {"pl_po", "e_po", "yes_po", "try_po", "zso/z_po"},        // Portuguese
-      {"pl_ko", "e_ko", "yes_ko", "try_ko", "zso/z_ko"},        // Korean
-      {"pl_ja", "e_j", "yes_ja", "try_ja", "zso/z_ja"},         // Japanese
-      {"pl_en", "e_en", "yes_", "try_", "zso/z_"},              // English
+      {"pl", "e", "yes", "try", "zso/z"},                 // Russian
+      {"plge", "ege", "yes_ge", "try_ge", "zso/z_g"},     // German
+      {"pl_en", "e_en", "yes_it", "try_it", "zso/z_it"},  // Italian
+      {"pl_en", "e_en", "yes_ar", "try_ar", "zso/z_ar"},  // Arabic
+      {"pl_en", "e_en", "yes_cn", "try_cn", "zso/z_cn"},  // ChineseSimplified
+      {"pl_fr", "efr", "yes_fr", "try_fr", "zso/z_f"},    // French
+      {"pl_po", "e_po", "yes_po", "try_po", "zso/z_po"},  // Portuguese
+      {"pl_ko", "e_ko", "yes_ko", "try_ko", "zso/z_ko"},  // Korean
+      {"pl_ja", "e_j", "yes_ja", "try_ja", "zso/z_ja"},   // Japanese
+      {"pl_en", "e_en", "yes_", "try_", "zso/z_"},        // English
   }};
   return pick(table, lang);
 }
