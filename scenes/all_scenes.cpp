@@ -8,6 +8,7 @@ void register_game(eng::Engine& engine) {
   register_lesson(engine);
   register_effect_templates(engine);
   register_count(engine);
+  register_timed(engine);
 }
 
 }  // namespace scenes

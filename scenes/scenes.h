@@ -14,5 +14,6 @@ void register_card_templates(eng::Engine& engine);
 void register_lesson(eng::Engine& engine);
 void register_effect_templates(eng::Engine& engine);
 void register_count(eng::Engine& engine);
+void register_timed(eng::Engine& engine);
 
 }  // namespace scenes
