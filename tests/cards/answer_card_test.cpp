@@ -1,5 +1,5 @@
-// The lesson's answer card frame by frame, in small scenes whose cards are given the right
-// answer directly.
+// The lesson's answer card frame by frame, in small scenes whose lesson controller only holds
+// the right answer.
 #include <gtest/gtest.h>
 
 #include "card_scene.h"
@@ -15,12 +15,11 @@ namespace {
 
 class AnswerCardTest : public ::testing::Test {
  protected:
-  // Loads the scene, runs the set-up frame, then gives the cards the right answer.
+  // Loads the scene and runs the set-up frame.
   void start(int right, std::vector<Thing> things = cards_test::lesson_layout()) {
-    cards_test::register_card_scene(h.engine, std::move(things));
+    cards_test::register_card_scene(h.engine, right, std::move(things));
     h.engine.LoadScene("cards");
     h.frame();
-    cards_test::set_right_answer<ka_p>(h.engine, right);
     GameManager::Instance();
     h.clear_trace();
   }
@@ -104,10 +103,9 @@ TEST(AnswerCard, EveryCardRecordsEveryTap) {
     std::vector<Thing> things;
     float x = -5;
     for (const std::string& name : c.cards) things.push_back({name, {x += 3, -3, 0}});
-    cards_test::register_card_scene(h.engine, things);
+    cards_test::register_card_scene(h.engine, c.right_answer, things);
     h.engine.LoadScene("cards");
     h.frame();
-    cards_test::set_right_answer<ka_p>(h.engine, c.right_answer);
     GameManager& gm = GameManager::Instance();
     gm.SetF(0);
     h.clear_trace();
@@ -231,10 +229,9 @@ TEST(AnswerCard, VoicesFollowTheDisplayLanguageAtEachAnswer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     Harness h;
-    cards_test::register_card_scene(h.engine, cards_test::lesson_layout());
+    cards_test::register_card_scene(h.engine, 5, cards_test::lesson_layout());
     h.engine.LoadScene("cards");
     h.frame();
-    cards_test::set_right_answer<ka_p>(h.engine, 5);
     GameManager::Instance().SetF(0);
     // Set up in English; the language of the moment of the answer speaks.
     h.backend.set_language(c.tag);
@@ -304,6 +301,32 @@ TEST_F(AnswerCardTest, TapsGoOnWhileAReloadIsPendingAndTheFirstReloadWins) {
   auto loads = h.events("scene");
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_NEAR(loads[0]["t"].get<double>() - tapped, 2, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnswerCard, ACameraWithoutALessonIsReportedAtSetUp) {
+  struct Case {
+    const char* camera;
+    const char* missing;
+  };
+  for (Case c :
+       {Case{"Main Camera", "Main Camera: lesson controller"}, Case{"Camera", "Main Camera"}}) {
+    SCOPED_TRACE(c.camera);
+    Harness h;
+    h.engine.register_scene("bare", [c](eng::Engine& e) {
+      e.CreateObject(c.camera, {0, 0, -10}).add_camera();
+      cards_test::add_object(e, {"Ka4", {0, 0, 0}});
+    });
+    h.engine.LoadScene("bare");
+    h.frame();
+    auto missing = h.events("missing");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0]["kind"], "object");
+    EXPECT_EQ(missing[0]["path"], c.missing);
+  }
 }
 
 }  // namespace

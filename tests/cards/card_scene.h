@@ -1,5 +1,6 @@
-// Small scenes for the card tests: a camera, cards and other objects with colliders, the
-// effect templates, and an empty "1r" so that a reload shows as a scene event.
+// Small scenes for the card tests: a camera whose lesson controller holds a given right
+// answer, cards and other objects with colliders, the effect templates, and an empty "1r" so
+// that a reload shows as a scene event.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cards/ka_p.h"
+#include "lesson/LessonController.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 
@@ -34,16 +36,29 @@ inline void add_object(eng::Engine& e, const Thing& t) {
   if (t.card) o.add<ka_p>();
 }
 
-// Registers the scene "cards" with these objects, the effect templates and an empty "1r".
-inline void register_card_scene(eng::Engine& e, std::vector<Thing> things) {
-  scenes::register_effect_templates(e);
-  e.register_scene("cards", [things](eng::Engine& en) {
-    en.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    for (const Thing& t : things) add_object(en, t);
-  });
+// The camera of a small scene. Its English lesson controller is never enabled, so it poses
+// nothing: it only holds the right answer, which the cards of an English device read.
+inline eng::GameObject& add_camera(eng::Engine& e, int right_answer) {
+  eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
+  cam.add_camera();
+  cam.add_disabled<NewPref3>().num_chis = right_answer;
+  return cam;
+}
+
+inline void register_reload_target(eng::Engine& e) {
   e.register_scene("1r", [](eng::Engine& en) {
     en.CreateObject("Main Camera", {0, 0, -10}).add_camera();
   });
+}
+
+// Registers the scene "cards" with these objects, the effect templates and an empty "1r".
+inline void register_card_scene(eng::Engine& e, int right_answer, std::vector<Thing> things) {
+  scenes::register_effect_templates(e);
+  e.register_scene("cards", [right_answer, things](eng::Engine& en) {
+    add_camera(en, right_answer);
+    for (const Thing& t : things) add_object(en, t);
+  });
+  register_reload_target(e);
 }
 
 // Every behaviour of type T in the scene, in object order.
@@ -54,12 +69,6 @@ std::vector<T*> all_of(const eng::Engine& e) {
     for (const auto& b : o->behaviours())
       if (auto* t = dynamic_cast<T*>(b.get())) found.push_back(t);
   return found;
-}
-
-// The cards have no lesson controller to read here: give them the right answer after set-up.
-template <class Card>
-void set_right_answer(const eng::Engine& e, int value) {
-  for (Card* c : all_of<Card>(e)) c->num_chis = value;
 }
 
 inline long count_if(const std::vector<nlohmann::json>& events, const std::string& field,

@@ -31,29 +31,23 @@ int count_behaviours(const eng::GameObject& o, std::string_view type) {
 
 class TimedExerciseTest : public ::testing::Test {
  protected:
-  void build(std::vector<Thing> things, bool late_card = false) {
+  void build(int right, std::vector<Thing> things, bool late_card = false) {
     scenes::register_effect_templates(h.engine);
-    h.engine.register_scene("timed_test", [things, late_card](eng::Engine& e) {
-      eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
-      cam.add_camera();
-      cam.add<game2>();
+    h.engine.register_scene("timed_test", [right, things, late_card](eng::Engine& e) {
+      cards_test::add_camera(e, right).add<game2>();
       for (const Thing& t : things) cards_test::add_object(e, t);
       if (late_card) e.CreateObject("Maker").add<LateCard>();
       e.CreateObject("k", {7, 0, 0}).add_sprite("le/k", {2, 2});
       eng::GameObject& timer = e.CreateObject("Timer");
       timer.add<countt>().startText = &timer.add_text();
     });
-    h.engine.register_scene("1r", [](eng::Engine& e) {
-      e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    });
+    cards_test::register_reload_target(h.engine);
     h.engine.LoadScene("timed_test");
   }
-  // Builds the scene, runs the frames until every card's timed cards are set up, and gives
-  // them the right answer.
+  // Builds the scene and runs the frames until every card's timed cards are set up.
   void start(int right, std::vector<Thing> things = cards_test::lesson_layout()) {
-    build(std::move(things));
+    build(right, std::move(things));
     h.frames(2);
-    cards_test::set_right_answer<ka_p2>(h.engine, right);
     h.clear_trace();
   }
   game2& timed() { return *h.engine.Find("Main Camera")->get<game2>(); }
@@ -71,7 +65,7 @@ TEST_F(TimedExerciseTest, CardsThatExistAtSetUpGetTwoTimedCardsAndLateOnesOne) {
   std::vector<Thing> things = cards_test::lesson_layout();
   things.push_back({"Ka3", {-6, -3, 0}});   // a second card of the same name
   things.push_back({"Ka100", {-6, 0, 0}});  // outside the values the swap looks for
-  build(things, true);
+  build(5, things, true);
   h.frames(2);
   std::vector<eng::GameObject*> objects = h.engine.objects();
   auto named = [&](const std::string& name, int nth) {
@@ -100,6 +94,13 @@ TEST_F(TimedExerciseTest, CardsThatExistAtSetUpGetTwoTimedCardsAndLateOnesOne) {
   h.clear_trace();
   h.tap_object("box");
   EXPECT_EQ(h.logs().size(), 9u);
+
+  // The kept lesson cards still score and speak; for the timed cards Ka100 is wrong.
+  h.tap_object("Ka100");
+  ASSERT_NE(GameManager::existing(), nullptr);
+  EXPECT_EQ(GameManager::existing()->B1, 2);
+  EXPECT_EQ(count_if(h.events("sound"), "clip", "try_"), 2);
+  EXPECT_EQ(timed().wl, 2);
 }
 
 TEST_F(TimedExerciseTest, ARightTapShowsTheRightPictureOnceAndReloadsSevenSecondsLater) {
@@ -181,7 +182,7 @@ TEST_F(TimedExerciseTest, ATapOnAnObjectThatIsNotACardChangesNoOutcome) {
 
 TEST_F(TimedExerciseTest, CountdownShowsRoundedSecondsAndTimesOutBelowZero) {
   h.dt = 0.25;  // exact in binary: the countdown passes 0.5 and 0 exactly
-  build(cards_test::lesson_layout());
+  build(5, cards_test::lesson_layout());
   struct Step {
     float left;
     const char* shown;
