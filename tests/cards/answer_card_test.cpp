@@ -303,10 +303,6 @@ TEST_F(AnswerCardTest, TapsGoOnWhileAReloadIsPendingAndTheFirstReloadWins) {
   EXPECT_NEAR(loads[0]["t"].get<double>() - tapped, 2, 1e-6);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(AnswerCard, ACameraWithoutALessonIsReportedAtSetUp) {
   struct Case {
     const char* camera;
