@@ -2,6 +2,12 @@
 
 namespace scenes {
 
-void register_game(eng::Engine& engine) { register_manager_demo(engine); }
+void register_game(eng::Engine& engine) {
+  register_manager_demo(engine);
+  register_main_menu(engine);
+  register_gate(engine);
+  register_draw(engine);
+  register_paint(engine);
+}
 
 }  // namespace scenes
