@@ -1,7 +1,7 @@
-// The menu scene "main", laid out for a screen of 800x480: the prompt at the top, the three
-// class buttons in a row under it, then the firework switch, the play button and the mark of
-// the last lesson, then the store links and the exit button; picture buttons to the other play
-// scenes in the bottom-right corner, the banner at the bottom left.
+// The menu scene "main", laid out for a screen of 800x480 (and narrow enough for 4:3): the prompt
+// at the top, the three class buttons in a row under it, then the firework switch, the play button
+// and the mark of the last lesson, then the store links and the exit button; picture buttons to the
+// other play scenes in the bottom-right corner, the banner at the bottom left.
 #include "menu/main_menu.h"
 
 #include "ads/banner.h"
@@ -73,26 +73,26 @@ void build_menu(eng::Engine& e) {
   e.CreateObject("Mainmenu").add<Mainmenu>();
 
   eng::GameObject& prompt = e.CreateObject("Prompt");
-  add_label(prompt, top(0, 50, 760, 56), 30);
+  add_label(prompt, top(0, 50, 620, 56), 28);
   prompt.add<Lab_>().gtext = &prompt;
 
-  labelled_button<Button1>(e, "Button1", &ClassButton::Fun, top(-250, 135, 220, 80), 32);
-  labelled_button<Button2>(e, "Button2", &ClassButton::Fun, top(0, 135, 220, 80), 32);
-  labelled_button<Button3>(e, "Button3", &ClassButton::Fun, top(250, 135, 220, 80), 32);
+  labelled_button<Button1>(e, "Button1", &ClassButton::Fun, top(-210, 135, 200, 80), 28);
+  labelled_button<Button2>(e, "Button2", &ClassButton::Fun, top(0, 135, 200, 80), 28);
+  labelled_button<Button3>(e, "Button3", &ClassButton::Fun, top(210, 135, 200, 80), 28);
 
-  labelled_button<But>(e, "Firework", &But::Func, top(-250, 245, 220, 80), 24);
+  labelled_button<But>(e, "Firework", &But::Func, top(-210, 245, 200, 80), 22);
   picture_button<Buttonst>(e, "Play", "pl_en", top(0, 245, 200, 80));
   eng::GameObject& mark = e.CreateObject("Mark");
-  eng::Text& mark_text = add_label(mark, top(250, 245, 240, 80), 20);
+  eng::Text& mark_text = add_label(mark, top(210, 245, 200, 80), 18);
   mark.add<Ba>().Scoretext = &mark_text;
 
-  labelled_button<But1>(e, "RemoveAds", &But1::Fun, top(-250, 350, 240, 80), 16);
+  labelled_button<But1>(e, "RemoveAds", &But1::Fun, top(-210, 350, 200, 80), 15);
   eng::GameObject& store = e.CreateObject("StoreLink");
   eng::UiRect store_rect = top(0, 350, 72, 72);
   store.add_image().rect = store_rect;
   store.image()->set_picture("menu/store");
   wire<Bu>(store, store.add<Bu>(), &Bu::Butto, store_rect);
-  picture_button<Buttonex>(e, "Exit", "e_en", top(250, 350, 175, 70));
+  picture_button<Buttonex>(e, "Exit", "e_en", top(210, 350, 175, 70));
 
   // The other play scenes, right to left from the bottom-right corner.
   const char* ways[] = {"paint", "draw", "count", "timed"};
