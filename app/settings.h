@@ -20,6 +20,17 @@
 
 namespace app {
 
+// The name of the settings file in the folder of the persistent store.
+inline constexpr const char* kSettingsFileName = "kidsums.json";
+
+// The settings flags, for a usage text.
+inline constexpr const char* kSettingsUsage =
+    "  --settings FILE            read the settings from FILE instead of kidsums.json\n"
+    "  --ads NETWORK              house (the game's own card) or none (no advertising)\n"
+    "  --interstitial-unit ID     the advertising unit of the gate\n"
+    "  --test-unit ID             the advertising unit of the gate's twin\n"
+    "  --banner-unit ID           the advertising unit of the banner\n";
+
 struct Settings {
   std::string ads = "house";
   ads::AdUnits units;
