@@ -89,10 +89,9 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
     close.image()->set_picture(kClosePicture);
     Button& button = close.add_button();
     button.rect = corner;
-    std::weak_ptr<HouseInterstitial> weak = weak_from_this();
-    button.on_click = [weak] {
-      if (auto self = weak.lock()) self->close();
-    };
+    // The button keeps the advertisement alive while it is on screen: the gate that showed it
+    // may be gone (a scene loaded while it was open) and must not leave it there for ever.
+    button.on_click = [self = shared_from_this()] { self->close(); };
 
     GameObject& blocker = e.CreateObject(kBlockerObject);
     blocker.DontDestroyOnLoad();

@@ -119,6 +119,24 @@ TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
   EXPECT_FALSE(below_clicked);
 }
 
+// The gate that showed it may be gone while the card is open; the card still closes.
+TEST(HouseNetwork, TheCardClosesAfterItsRequesterIsGone) {
+  House h;
+  auto ad = h.interstitial();
+  ad->LoadAd();
+  ASSERT_TRUE(h.frames_until([&] { return ad->IsLoaded(); }));
+  ad->Show();
+  ad.reset();
+  h.frame();
+  eng::GameObject* close = h.find(HouseAdNetwork::kCloseObject);
+  ASSERT_NE(close, nullptr);
+  h.engine.click_in_next_frame(*close);
+  h.frame();
+  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject), nullptr);
+  h.frame();
+  EXPECT_EQ(h.heard.back(), "closed");
+}
+
 TEST(HouseNetwork, DrawsItsBannerStripAtTheBottomLeftOnceLoaded) {
   House h;
   auto banner = h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft);
