@@ -2,6 +2,7 @@
 // that it was loaded.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "scenes/scenes.h"
