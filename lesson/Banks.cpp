@@ -46,29 +46,7 @@ Bank read_bank(const std::filesystem::path& file, int rows) {
   if (!in) fail(file, "cannot be read");
   std::stringstream content;
   content << in.rdbuf();
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(content.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    fail(file, std::string("is not valid JSON (") + e.what() + ")");
-  }
-  if (!j.is_array()) fail(file, "is not a JSON array of [text, answer] rows");
-  if (j.size() != static_cast<std::size_t>(rows))
-    fail(file, "has " + std::to_string(j.size()) + " rows, not " + std::to_string(rows));
-  Bank bank;
-  bank.reserve(j.size());
-  for (std::size_t r = 0; r < j.size(); ++r) {
-    const nlohmann::json& row = j[r];
-    if (!row.is_array() || row.size() != 2 || !row[0].is_string() || !row[1].is_string())
-      fail_row(file, r, "is not a pair of two texts [text, answer]");
-    BankRow out;
-    out.text = row[0].get<std::string>();
-    out.answer_text = row[1].get<std::string>();
-    if (!parse_answer(out.answer_text, out.answer))
-      fail_row(file, r, "answer \"" + out.answer_text + "\" is not an integer");
-    bank.push_back(std::move(out));
-  }
-  return bank;
+  return parse_bank(content.str(), file, rows);
 }
 
 void check_against(const std::filesystem::path& file, const Bank& bank, const Bank& russian) {
@@ -95,6 +73,32 @@ void load_class(const std::filesystem::path& dir, int level, int rows, PerLangua
 }
 
 }  // namespace
+
+Bank parse_bank(const std::string& content, const std::filesystem::path& file, int rows) {
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(content);
+  } catch (const nlohmann::json::exception& e) {  // also numbers too large to read
+    fail(file, std::string("is not valid JSON (") + e.what() + ")");
+  }
+  if (!j.is_array()) fail(file, "is not a JSON array of [text, answer] rows");
+  if (j.size() != static_cast<std::size_t>(rows))
+    fail(file, "has " + std::to_string(j.size()) + " rows, not " + std::to_string(rows));
+  Bank bank;
+  bank.reserve(j.size());
+  for (std::size_t r = 0; r < j.size(); ++r) {
+    const nlohmann::json& row = j[r];
+    if (!row.is_array() || row.size() != 2 || !row[0].is_string() || !row[1].is_string())
+      fail_row(file, r, "is not a pair of two texts [text, answer]");
+    BankRow out;
+    out.text = row[0].get<std::string>();
+    out.answer_text = row[1].get<std::string>();
+    if (!parse_answer(out.answer_text, out.answer))
+      fail_row(file, r, "answer \"" + out.answer_text + "\" is not an integer");
+    bank.push_back(std::move(out));
+  }
+  return bank;
+}
 
 void load_banks(const std::filesystem::path& dir) {
   auto loaded = std::make_unique<Banks>();

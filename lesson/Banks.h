@@ -32,6 +32,10 @@ class BankError : public std::runtime_error {
 inline constexpr int kClass2Rows = 19;
 inline constexpr int kClass3Rows = 36;
 
+// Reads one bank file's text (file names it in errors): rows [text, answer], each answer an
+// integer with the blanks around it ignored. Throws BankError.
+Bank parse_bank(const std::string& content, const std::filesystem::path& file, int rows);
+
 // Reads dir/class2_LL.json and dir/class3_LL.json for every display language (LL its code),
 // checks them (row counts, each answer an integer and equal to the Russian row's) and makes
 // them the banks in use. Throws BankError; the banks in use stay as they were then.
