@@ -10,6 +10,9 @@ void register_game(eng::Engine& engine) {
   register_gate(engine);
   register_draw(engine);
   register_paint(engine);
+  register_effect_templates(engine);
+  register_count(engine);
+  register_timed(engine);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "cards/ka_p.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -20,7 +21,7 @@ constexpr float kCardSize = 2.4f;  // 230 px pictures at 96 px per unit
 void build_card(eng::GameObject& card, const std::string& path) {
   card.add_sprite(path, {kCardSize, kCardSize});
   card.add_collider({kCardSize, kCardSize});
-  // The answer-card behaviour goes here, on every card.
+  card.add<ka_p>();
 }
 
 void register_card_templates(eng::Engine& engine) {

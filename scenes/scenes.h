@@ -16,5 +16,8 @@ void register_main_menu(eng::Engine& engine);
 void register_gate(eng::Engine& engine);
 void register_draw(eng::Engine& engine);
 void register_paint(eng::Engine& engine);
+void register_effect_templates(eng::Engine& engine);
+void register_count(eng::Engine& engine);
+void register_timed(eng::Engine& engine);
 
 }  // namespace scenes
