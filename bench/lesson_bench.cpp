@@ -42,6 +42,19 @@ void BM_LoadLessonScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLessonScene)->Arg(1)->Arg(3)->ArgName("class")->Unit(benchmark::kMicrosecond);
 
+// One frame of a lesson waiting for its answer: the cards look for taps and for "shar".
+void BM_LessonFrame(benchmark::State& state) {
+  lesson::load_game_banks();
+  eng::HeadlessBackend backend;
+  eng::Engine engine(backend);
+  scenes::register_game(engine);
+  GameManager::Instance().SetType(2);
+  engine.LoadScene("1r");
+  engine.run_frame(1.0 / 60);
+  for (auto _ : state) engine.run_frame(1.0 / 60);
+}
+BENCHMARK(BM_LessonFrame)->Unit(benchmark::kNanosecond);
+
 void BM_LoadBanks(benchmark::State& state) {
   for (auto _ : state) lesson::load_game_banks();
 }

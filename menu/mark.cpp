@@ -24,11 +24,15 @@ void Ba::Start() {
 }
 
 void Ba::Update() {
-  std::string shown;
-  if (oldHighscore != 0)
-    shown = std::string(pick(kMarkHeadings, GetLanguage())) + std::to_string(oldHighscore) + "/10 ";
+  // Rebuilt in every frame (the device language may change) into a kept buffer, so that a
+  // waiting menu allocates nothing; written only when it differs so that an unchanged label
+  // is not reported again and again.
+  label_.clear();
+  if (oldHighscore != 0) {
+    label_ += pick(kMarkHeadings, GetLanguage());
+    label_ += std::to_string(oldHighscore);
+    label_ += "/10 ";
+  }
   if (!Scoretext) return;
-  // Rebuilt in every frame (the device language may change), written only when it differs so
-  // that an unchanged label is not reported again and again.
-  if (Scoretext->text() != shown) Scoretext->set_text(shown);
+  if (Scoretext->text() != label_) Scoretext->set_text(label_);
 }

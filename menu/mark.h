@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine.h"
 
@@ -19,4 +20,7 @@ class Ba : public eng::Behaviour {
 
   eng::Text* Scoretext = nullptr;  // set in the scene
   std::int32_t oldHighscore = 0;   // read at set-up; 0: no mark
+
+ private:
+  std::string label_;
 };
