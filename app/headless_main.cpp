@@ -3,13 +3,17 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/dumps.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/runner.h"
-#include "scenes/scenes.h"
+#include "app/headless_game.h"
+#include "lesson/Banks.h"
 
 int run_headless(const std::string& script, std::istream& in, std::ostream& out,
                  std::ostream& err) {
+  try {
+    lesson::load_game_banks();
+  } catch (const lesson::BankError& e) {
+    err << "kidsums: " << e.what() << '\n';
+    return 1;
+  }
   std::ifstream file;
   std::istream* source = &in;
   if (script != "-") {
@@ -20,14 +24,8 @@ int run_headless(const std::string& script, std::istream& in, std::ostream& out,
     }
     source = &file;
   }
-  eng::HeadlessBackend backend;
-  eng::TraceWriter trace(out);
-  eng::Engine engine(backend, &trace);
-  trace.set_engine(&engine);
-  scenes::register_game(engine);
-  eng::ScriptRunner runner(engine, backend, trace);
-  add_game_dumps(runner);
-  int status = runner.run(*source, err);
+  HeadlessGame game(out);
+  int status = game.runner.run(*source, err);
   out.flush();
   return status;
 }

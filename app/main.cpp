@@ -1,10 +1,13 @@
 // kidsums: the arithmetic trainer. Without arguments it plays in a window; --headless runs a
-// scenario script and writes its trace.
+// scenario script and writes its trace; --render draws one into pictures; --stats prints the
+// shares of the exercises the lesson draws.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/headless_main.h"
+#include "app/settings.h"
+#include "app/stats.h"
 #ifdef KIDSUMS_HAVE_SDL
 #include "app/play_main.h"
 #endif
@@ -12,9 +15,12 @@
 namespace {
 
 void usage(std::ostream& out) {
-  out << "usage: kidsums [--size WxH] [--fullscreen] [--lang TAG]  play in a window\n"
+  out << "usage: kidsums [--size WxH] [--fullscreen] [--lang TAG] [SETTINGS]  play in a window\n"
          "       kidsums --headless SCRIPT     run a scenario script (\"-\": standard input)\n"
-         "       kidsums --render DIR SCRIPT   the same, screenshots drawn into DIR/NAME.png\n";
+         "       kidsums --render DIR SCRIPT   the same, screenshots drawn into DIR/NAME.png\n"
+         "       kidsums --stats CLASS LANG N  shares of the kinds and bank rows of N exercises\n"
+         "SETTINGS:\n"
+      << app::kSettingsUsage;
 }
 
 }  // namespace
@@ -25,14 +31,21 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return run_headless(args[1], std::cin, std::cout, std::cerr);
   }
+  if (!args.empty() && args[0] == "--stats")
+    return run_stats({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    usage(std::cout);
+    return 0;
+  }
 #ifdef KIDSUMS_HAVE_SDL
   if (auto status = run_window_command(args, std::cout, std::cerr)) return *status;
-#endif
+#else
   if (args.empty()) {
-    std::cerr << "kidsums: the window backend is not built yet; only the headless runner "
-                 "exists (kidsums --headless SCRIPT)\n";
+    std::cerr << "kidsums: this build has no window backend; only the headless runner "
+                 "(kidsums --headless SCRIPT)\n";
     return 1;
   }
+#endif
   usage(std::cerr);
   return 2;
 }

@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
 #include "app/render_main.h"
+#include "app/settings.h"
+#include "lesson/Banks.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/system.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -51,17 +55,20 @@ std::optional<int> run_window_command(const std::vector<std::string>& args, std:
     if (args.size() != 3) return std::nullopt;
     return run_render(args[1], args[2], out, err);
   }
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--size" || args[i] == "--lang")
-      ++i;
-    else if (args[i] != "--fullscreen")
-      return std::nullopt;
-  }
-  if (!args.empty() && (args.back() == "--size" || args.back() == "--lang")) return std::nullopt;
   return run_play(args, err);
 }
 
-int run_play(const std::vector<std::string>& args, std::ostream& err, eng::AdSdk* ads) {
+int run_play(std::vector<std::string> args, std::ostream& err) {
+  app::Settings settings;
+  try {
+    std::filesystem::path store = eng::sdl::store_file();
+    settings =
+        app::load_settings(args, store.empty() ? std::filesystem::path()
+                                               : store.parent_path() / app::kSettingsFileName);
+  } catch (const app::SettingsError& e) {
+    err << "kidsums: " << e.what() << '\n';
+    return 2;
+  }
   eng::sdl::WindowOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -74,14 +81,24 @@ int run_play(const std::vector<std::string>& args, std::ostream& err, eng::AdSdk
       }
     } else if (a == "--lang" && i + 1 < args.size()) {
       options.language = args[++i];
+    } else if (a == "--size" || a == "--lang") {
+      err << "kidsums: " << a << " needs a value\n";
+      return 2;
     } else {
-      err << "kidsums: unknown argument " << a << '\n';
+      err << "kidsums: unknown argument " << a << " (kidsums --help lists them)\n";
       return 2;
     }
   }
   const char* timing = std::getenv("KIDSUMS_TIMING");
   options.timing = timing && std::string(timing) == "1";
 
+  // The word problems are read and checked once, before anything is shown.
+  try {
+    lesson::load_game_banks();
+  } catch (const lesson::BankError& e) {
+    err << "kidsums: " << e.what() << '\n';
+    return 1;
+  }
   if (!has_display()) {
     err << "kidsums: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset)"
         << kNoDisplay << '\n';
@@ -89,21 +106,19 @@ int run_play(const std::vector<std::string>& args, std::ostream& err, eng::AdSdk
   }
   std::unique_ptr<eng::sdl::SdlBackend> backend;
   try {
-    backend = std::make_unique<eng::sdl::SdlBackend>(options, ads);
+    backend = std::make_unique<eng::sdl::SdlBackend>(options);
   } catch (const std::runtime_error& e) {
     err << "kidsums: no window (" << e.what() << ")" << kNoDisplay << '\n';
     return 1;
   }
   eng::Engine engine(*backend);
+  // Made after the engine, the network goes first: its threads stop before the game they post
+  // to.
+  std::unique_ptr<eng::AdSdk> network = app::make_ad_network(settings, engine);
+  backend->set_ads(network.get());
+  app::apply(settings);
   scenes::register_game(engine);
-  std::vector<std::string> names = engine.scene_names();
-  if (names.empty()) {
-    err << "kidsums: the game has no scenes\n";
-    return 1;
-  }
-  // The game itself loads no first scene: the app opens the menu "main", or, while the
-  // menu is not registered yet, the first registered scene by name.
-  engine.LoadScene(engine.has_scene("main") ? "main" : names.front());
+  engine.LoadScene("main");
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
@@ -117,5 +132,7 @@ int run_play(const std::vector<std::string>& args, std::ostream& err, eng::AdSdk
     last = now;
   }
   engine.prefs().Save();
+  backend->set_ads(nullptr);
+  network.reset();
   return 0;
 }

@@ -1,5 +1,5 @@
-// The window commands of kidsums: play in a window (--size WxH, --fullscreen, --lang TAG) and
-// draw a scenario script into pictures off screen (--render DIR SCRIPT).
+// The window commands of kidsums: play in a window (--size WxH, --fullscreen, --lang TAG, the
+// settings flags) and draw a scenario script into pictures off screen (--render DIR SCRIPT).
 #pragma once
 
 #include <iosfwd>
@@ -11,10 +11,6 @@
 std::optional<int> run_window_command(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err);
 
-namespace eng {
-class AdSdk;
-}
-
-// Plays in a window until the game quits or the window is closed; the exit status. Without an
-// advertising network the window's own, which never fills, serves.
-int run_play(const std::vector<std::string>& args, std::ostream& err, eng::AdSdk* ads = nullptr);
+// Plays in a window until the game quits or the window is closed; the exit status. The
+// settings flags (app/settings.h) choose the advertising network and its units.
+int run_play(std::vector<std::string> args, std::ostream& err);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/dumps.h"
+#include "lesson/Banks.h"
 #include "platform/headless/runner.h"
 #include "platform/sdl/render_backend.h"
 #include "scenes/scenes.h"
@@ -20,6 +21,12 @@ int run_render(const std::string& dir, const std::string& script, std::ostream& 
       return 2;
     }
     source = &file;
+  }
+  try {
+    lesson::load_game_banks();
+  } catch (const lesson::BankError& e) {
+    err << "kidsums: " << e.what() << '\n';
+    return 1;
   }
   std::unique_ptr<eng::sdl::SdlRenderBackend> backend;
   try {

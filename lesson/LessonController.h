@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "lesson/Generators.h"
+#include "lesson/LessonVariant.h"
 #include "platform/engine.h"
 #include "state/DisplayLanguage.h"
-
-struct LessonVariant;  // the per-variant differences (texts, voice, bounds, score handling)
 
 class LessonController : public eng::Behaviour {
  public:
@@ -41,12 +41,56 @@ class LessonController : public eng::Behaviour {
 
   const LessonVariant& variant() const { return *variant_; }
 
+  // Creation: the animal row, the class level, the exercise, the board's place.
+  void Awake() override;
+  // Set-up: the mark (scored variants), the answer values, the cards, the prompt, the question.
+  void Start() override;
+  // The quit key: the back key on Android.
+  void Update() override;
+  // GUI variants: the question drawn in the immediate-mode GUI.
+  void OnGUI() override;
+  // Scored variants: the mark of the set-up stored under "highscore".
+  void OnDestroy() override;
+
+  // The generators of class levels 1, 2 and 3; they set ds, ot and prim (and lis for a word
+  // problem).
+  void Gener_pr();
+  void Gener_pr2();
+  void Gener_pr3();
+
  protected:
   explicit LessonController(const LessonVariant& variant) : variant_(&variant) {}
 
  private:
+  void make_answer_values();
+  void lay_out_cards();
+  void take(const lesson::Exercise& e, int class_level);
+  std::int32_t draw(float lo, float hi);
+
   const LessonVariant* variant_;
+  bool skin_reported_ = false;
 };
+
+// The twelve variants, each its own behaviour type.
+#define KIDSUMS_LESSON_VARIANT(Name, index)                \
+  class Name final : public LessonController {             \
+   public:                                                 \
+    KIDSUMS_BEHAVIOUR(Name)                                \
+    Name() : LessonController(lesson_variants()[index]) {} \
+  };
+KIDSUMS_LESSON_VARIANT(NewPref, 0)
+KIDSUMS_LESSON_VARIANT(NewPref1, 1)
+KIDSUMS_LESSON_VARIANT(NewPref2, 2)
+KIDSUMS_LESSON_VARIANT(NewPref3, 3)
+KIDSUMS_LESSON_VARIANT(NewPref4, 4)
+KIDSUMS_LESSON_VARIANT(NewPref5, 5)
+KIDSUMS_LESSON_VARIANT(NewPref6, 6)
+KIDSUMS_LESSON_VARIANT(NewPref7, 7)
+KIDSUMS_LESSON_VARIANT(NewPref8, 8)
+KIDSUMS_LESSON_VARIANT(NewPref9, 9)
+KIDSUMS_LESSON_VARIANT(NewPref10, 10)
+KIDSUMS_LESSON_VARIANT(NewPref11, 11)
+#undef KIDSUMS_LESSON_VARIANT
 
 // The scored variant that a display language reads its right answer from (Russian NewPref,
 // German NewPref4, ..., English NewPref3) on that object, or null when the object has none.

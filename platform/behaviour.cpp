@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Engine& Behaviour::engine() const { return object_->engine(); }
+Engine& Behaviour::engine() const {
+  return object_->engine();
+}
 
 void Behaviour::set_enabled(bool on) {
   enabled_ = on;

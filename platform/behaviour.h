@@ -66,5 +66,7 @@ class Behaviour {
 }  // namespace eng
 
 // Declares the behaviour's type name, as scenes, dumps and the runner know it.
-#define KIDSUMS_BEHAVIOUR(Name) \
-  std::string_view type() const override { return #Name; }
+#define KIDSUMS_BEHAVIOUR(Name)            \
+  std::string_view type() const override { \
+    return #Name;                          \
+  }

@@ -12,11 +12,16 @@ constexpr double kTimeEpsilon = 1e-9;
 
 const char* to_string(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Template: return "template";
-    case ResourceKind::Sound: return "sound";
-    case ResourceKind::Picture: return "picture";
-    case ResourceKind::Object: return "object";
-    case ResourceKind::Scene: return "scene";
+    case ResourceKind::Template:
+      return "template";
+    case ResourceKind::Sound:
+      return "sound";
+    case ResourceKind::Picture:
+      return "picture";
+    case ResourceKind::Object:
+      return "object";
+    case ResourceKind::Scene:
+      return "scene";
   }
   return "?";
 }
@@ -197,10 +202,14 @@ std::vector<GameObject*> Engine::objects() const {
 bool Engine::resource_exists(ResourceKind kind, const std::string& path) {
   if (missing_.count(path)) return false;
   switch (kind) {
-    case ResourceKind::Template: return templates_.count(path) != 0;
-    case ResourceKind::Scene: return scenes_.count(path) != 0;
-    case ResourceKind::Object: return Find(path) != nullptr;
-    default: return backend_.resource_exists(kind, path);
+    case ResourceKind::Template:
+      return templates_.count(path) != 0;
+    case ResourceKind::Scene:
+      return scenes_.count(path) != 0;
+    case ResourceKind::Object:
+      return Find(path) != nullptr;
+    default:
+      return backend_.resource_exists(kind, path);
   }
 }
 
@@ -431,7 +440,9 @@ void Engine::object_renamed(const std::string& from, const std::string& to) {
   observer_->renamed(from, to);
 }
 
-void Engine::object_hidden(const std::string& name) { observer_->hidden(name); }
+void Engine::object_hidden(const std::string& name) {
+  observer_->hidden(name);
+}
 
 // --- services
 

@@ -28,11 +28,11 @@
 namespace eng {
 
 struct Time {
-  double deltaTime = 0;      // game time of the frame: real duration × timeScale
-  double realDelta = 0;      // real duration of the frame
+  double deltaTime = 0;  // game time of the frame: real duration × timeScale
+  double realDelta = 0;  // real duration of the frame
   double timeScale = 1;
-  double time = 0;           // game seconds so far
-  double realtime = 0;       // real seconds so far
+  double time = 0;      // game seconds so far
+  double realtime = 0;  // real seconds so far
   std::uint64_t frameCount = 0;
 };
 

@@ -10,7 +10,9 @@ namespace {
 constexpr std::uint64_t kSteps = 1u << 24;  // the resolution of a float's mantissa
 }
 
-void Random::seed(std::uint64_t seed) { gen_.seed(seed); }
+void Random::seed(std::uint64_t seed) {
+  gen_.seed(seed);
+}
 
 float Random::Range(float lo, float hi) {
   float value;

@@ -20,15 +20,17 @@ StoreMap parse_store(const std::string& text) {
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also numbers too large to read
     throw std::runtime_error(std::string("not JSON: ") + e.what());
   }
   if (!doc.is_object()) throw std::runtime_error("not a JSON object");
   StoreMap values;
   for (const auto& [key, value] : doc.items()) {
-    if (!value.is_number_integer()) throw std::runtime_error("key \"" + key + "\" is not an integer");
+    if (!value.is_number_integer())
+      throw std::runtime_error("key \"" + key + "\" is not an integer");
     auto v = value.get<std::int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) throw std::runtime_error("key \"" + key + "\" out of range");
+    if (v < INT32_MIN || v > INT32_MAX)
+      throw std::runtime_error("key \"" + key + "\" out of range");
     values[key] = static_cast<std::int32_t>(v);
   }
   return values;
@@ -71,8 +73,7 @@ StoreMap FileStorage::load() {
   aside += ".broken";
   fs::rename(file_, aside, ec);
   log_("store file " + file_.filename().string() + " is broken (" + problem +
-       "); starting from an empty store, the broken file is kept as " +
-       aside.filename().string());
+       "); starting from an empty store, the broken file is kept as " + aside.filename().string());
   return {};
 }
 

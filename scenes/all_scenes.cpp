@@ -2,6 +2,17 @@
 
 namespace scenes {
 
-void register_game(eng::Engine& engine) { register_manager_demo(engine); }
+void register_game(eng::Engine& engine) {
+  register_manager_demo(engine);
+  register_card_templates(engine);
+  register_lesson(engine);
+  register_main_menu(engine);
+  register_gate(engine);
+  register_draw(engine);
+  register_paint(engine);
+  register_effect_templates(engine);
+  register_count(engine);
+  register_timed(engine);
+}
 
 }  // namespace scenes

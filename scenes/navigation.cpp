@@ -2,9 +2,8 @@
 
 namespace scenes {
 
-eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name,
-                                const std::string& picture, const std::string& scene,
-                                eng::UiRect rect) {
+eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const std::string& picture,
+                                const std::string& scene, eng::UiRect rect) {
   eng::GameObject& o = e.CreateObject(name);
   NavButton& nav = o.add<NavButton>();
   nav.scene = scene;

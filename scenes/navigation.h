@@ -17,9 +17,8 @@ class NavButton : public eng::Behaviour {
 };
 
 // A round picture button at a place of the 480-high layout that loads a scene.
-eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name,
-                                const std::string& picture, const std::string& scene,
-                                eng::UiRect rect);
+eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const std::string& picture,
+                                const std::string& scene, eng::UiRect rect);
 
 // The home button of a play scene: top-left corner, goes through the gate to the menu.
 eng::GameObject& add_home_button(eng::Engine& e);

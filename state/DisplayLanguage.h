@@ -20,10 +20,11 @@ enum class DisplayLanguage {
 };
 
 inline constexpr std::array<DisplayLanguage, 10> kAllLanguages = {
-    DisplayLanguage::Russian,    DisplayLanguage::German,  DisplayLanguage::Italian,
-    DisplayLanguage::Arabic,     DisplayLanguage::ChineseSimplified, DisplayLanguage::French,
-    DisplayLanguage::Portuguese, DisplayLanguage::Korean,  DisplayLanguage::Japanese,
-    DisplayLanguage::English};
+    DisplayLanguage::Russian,           DisplayLanguage::German,
+    DisplayLanguage::Italian,           DisplayLanguage::Arabic,
+    DisplayLanguage::ChineseSimplified, DisplayLanguage::French,
+    DisplayLanguage::Portuguese,        DisplayLanguage::Korean,
+    DisplayLanguage::Japanese,          DisplayLanguage::English};
 
 // The language of a locale tag: language, optional script, optional region, '-' or '_'
 // between ("ru", "de_AT", "zh-Hans", "zh-CN"). Chinese counts as simplified with the script

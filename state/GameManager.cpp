@@ -5,10 +5,14 @@
 
 const char* to_string(GameState s) {
   switch (s) {
-    case GameState::NullState: return "NullState";
-    case GameState::Intro: return "Intro";
-    case GameState::MainMenu: return "MainMenu";
-    case GameState::Game: return "Game";
+    case GameState::NullState:
+      return "NullState";
+    case GameState::Intro:
+      return "Intro";
+    case GameState::MainMenu:
+      return "MainMenu";
+    case GameState::Game:
+      return "Game";
   }
   return "?";
 }

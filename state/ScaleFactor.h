@@ -1,4 +1,6 @@
 // How much larger the screen is than the 480-pixel-high layout of the immediate-mode GUI.
 #pragma once
 
-inline float scale_factor(int screen_height) { return static_cast<float>(screen_height) / 480.f; }
+inline float scale_factor(int screen_height) {
+  return static_cast<float>(screen_height) / 480.f;
+}

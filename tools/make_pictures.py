@@ -9,7 +9,8 @@ Needs these Debian packages:
   fonts-dejavu-core is used only as a last fallback for the Latin and Cyrillic words.
 
 Run it with Debian's own python3 (the one python3-pil is installed for), from any directory:
-  python3 tools/make_pictures.py
+  python3 tools/make_pictures.py [RESOURCE_PATH ...]
+(with resource paths, such as ads/house, only those pictures are drawn)
 It always writes the same files for the same fonts, so it can be re-run at will.
 
 Scale: the reference screen is 800x480 and the camera shows 10 world units in its height,
@@ -908,6 +909,91 @@ def draw_bg_lesson():
 
 
 # ---------------------------------------------------------------------------------------------
+# Menu buttons and the house advertising
+# ---------------------------------------------------------------------------------------------
+
+# A plain button face for the labelled menu buttons (the words are drawn by the game).
+MENU_BUTTON_W, MENU_BUTTON_H = 440, 160
+
+
+def draw_menu_button():
+    w, h = MENU_BUTTON_W, MENU_BUTTON_H
+    pic = Pic(w, h)
+    m = 6
+    pic.group([("rrect", (m, m + 10, w - m, h - m), 44, hexc("#74C0FC")),
+               ("rrect", (m, m, w - m, h - m - 10), 44, CREAM)],
+              outline=INK, width=4)
+    pic.group([("rrect", (m + 30, m + 10, w - m - 30, m + 34), 12, WHITE)], opacity=0.6)
+    return pic.result()
+
+
+def store_star(pic, c, r):
+    pic.group([("poly", star_points(c, c + r * 0.04, r * 0.62, r * 0.27), YELLOW, 2)],
+              outline=INK, width=3)
+
+
+# The second store link: a star on a disc, no words.
+STORE_PX = units(1.5)
+
+
+def draw_store():
+    s = STORE_PX
+    pic = Pic(s, s)
+    c, r = s / 2, s / 2 - 5
+    pic.group([circle(c, c, r, TEAL)], outline=INK, width=3)
+    store_star(pic, c, r)
+    return pic.result()
+
+
+HOUSE_CLOSE_PX = 128
+
+
+def draw_house_close():
+    s = HOUSE_CLOSE_PX
+    pic = Pic(s, s)
+    c, r = s / 2, s / 2 - 6
+    pic.group([circle(c, c, r, WHITE)], outline=INK, width=4)
+    icon_cross(pic, c, c, r * 1.3, INK)
+    return pic.result()
+
+
+def draw_house_card():
+    """The full-screen house advertisement: the game without advertising."""
+    pic = Pic(BG_W, BG_H, ss=2)
+    pic.vertical_gradient((0, 0, BG_W, BG_H), hexc("#FFE8CC"), hexc("#FFD8A8"))
+    confetti = [circle(x, y, r, col) for x, y, r, col in
+                ((150, 140, 30, CORAL), (1450, 180, 38, SKY), (260, 800, 44, GREEN),
+                 (1380, 820, 34, PINK), (800, 90, 22, VIOLET), (120, 480, 20, YELLOW),
+                 (1500, 500, 26, TEAL))]
+    pic.group(confetti, opacity=0.8)
+    pic.group([("rrect", (260, 170, BG_W - 260, BG_H - 170), 60, WHITE)], outline=INK, width=6)
+    for i, (x, colour) in enumerate(((520, CORAL), (800, YELLOW), (1080, GREEN))):
+        pic.group([("poly", star_points(x, 330, 70 if i == 1 else 56, 30 if i == 1 else 24),
+                    colour, 4)], outline=INK, width=4)
+    words = [("kidsums", 110, hexc("#339AF0")), ("without ads", 84, hexc("#F76707"))]
+    for (word, start, colour), cy in zip(words, (520, 660)):
+        check_glyphs("latin", word)
+        size = fit_size("latin", [word], BG_W - 700, start * 1.3, 6, start)
+        pic.text(BG_W / 2, cy, word, "latin", size, colour, stroke=6, stroke_fill=INK)
+    return pic.result()
+
+
+HOUSE_BANNER_W, HOUSE_BANNER_H = 640, 100
+
+
+def draw_house_banner():
+    w, h = HOUSE_BANNER_W, HOUSE_BANNER_H
+    pic = Pic(w, h)
+    pic.group([("rrect", (3, 3, w - 3, h - 3), 18, hexc("#FFF3BF"))], outline=INK, width=3)
+    pic.group([("poly", star_points(56, h / 2, 34, 15), YELLOW, 2)], outline=INK, width=3)
+    word = "kidsums without ads"
+    check_glyphs("latin", word)
+    size = fit_size("latin", [word], w - 150, h - 30, 3, 48)
+    pic.text((112 + w - 20) / 2, h / 2, word, "latin", size, hexc("#F76707"), stroke=3)
+    return pic.result()
+
+
+# ---------------------------------------------------------------------------------------------
 # The table of every picture: resource path -> (drawing, expected size)
 # ---------------------------------------------------------------------------------------------
 
@@ -938,6 +1024,11 @@ def all_pictures():
     pics += [
         ("bg/menu", draw_bg_menu, (BG_W, BG_H)),
         ("bg/lesson", draw_bg_lesson, (BG_W, BG_H)),
+        ("menu/button", draw_menu_button, (MENU_BUTTON_W, MENU_BUTTON_H)),
+        ("menu/store", draw_store, (STORE_PX, STORE_PX)),
+        ("ads/house", draw_house_card, (BG_W, BG_H)),
+        ("ads/close", draw_house_close, (HOUSE_CLOSE_PX, HOUSE_CLOSE_PX)),
+        ("ads/banner", draw_house_banner, (HOUSE_BANNER_W, HOUSE_BANNER_H)),
     ]
     return pics
 
@@ -959,10 +1050,16 @@ def check_written(path, size):
     return problems
 
 
-def main():
+def main(only):
+    """Draws every picture, or only those whose resource paths are named."""
+    pictures = [p for p in all_pictures() if not only or p[0] in only]
+    unknown = set(only) - {p[0] for p in pictures}
+    if unknown:
+        print(f"make_pictures: no picture named {', '.join(sorted(unknown))}", file=sys.stderr)
+        return 2
     total = 0
     failed = []
-    for name, draw, size in all_pictures():
+    for name, draw, size in pictures:
         path = ASSETS / f"{name}.png"
         path.parent.mkdir(parents=True, exist_ok=True)
         img = draw()
@@ -971,7 +1068,7 @@ def main():
         if problems:
             failed.append(f"{name}: {', '.join(problems)}")
         total += path.stat().st_size
-    print(f"make_pictures: {len(all_pictures())} pictures, {total / 1024:.0f} KiB in assets/")
+    print(f"make_pictures: {len(pictures)} pictures, {total / 1024:.0f} KiB in assets/")
     if failed:
         print("make_pictures: bad pictures:\n  " + "\n  ".join(failed), file=sys.stderr)
         return 1
@@ -979,4 +1076,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

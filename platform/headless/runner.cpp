@@ -17,7 +17,9 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void bad(const std::string& what) { throw ScriptError(what); }
+[[noreturn]] void bad(const std::string& what) {
+  throw ScriptError(what);
+}
 
 double number(const json& v, const std::string& what) {
   if (!v.is_number()) bad(what + " must be a number");
@@ -28,10 +30,10 @@ double number(const json& v, const std::string& what) {
 
 long long integer(const json& v, const std::string& what, long long lo, long long hi) {
   if (!v.is_number_integer()) bad(what + " must be an integer");
-  long long n = v.is_number_unsigned() && v.get<unsigned long long>() >
-                                               static_cast<unsigned long long>(hi)
-                    ? hi + 1
-                    : v.get<long long>();
+  long long n =
+      v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi)
+          ? hi + 1
+          : v.get<long long>();
   if (n < lo || n > hi)
     bad(what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi));
   return n;
@@ -44,10 +46,10 @@ const std::string& text(const json& v, const std::string& what) {
 
 // The fields a command may carry besides its own name.
 const std::map<std::string, std::set<std::string>> kCommands = {
-    {"language", {}}, {"platform", {}}, {"screen", {}}, {"seed", {}},   {"draws", {}},
-    {"prefs", {}},    {"missing", {}},  {"timescale", {}}, {"dt", {}},  {"load", {}},
-    {"frames", {}},   {"wait", {}},     {"tap", {}},    {"press", {}},  {"move", {}},
-    {"release", {}},  {"touch", {}},    {"click", {}},  {"key", {}},    {"ad", {"message"}},
+    {"language", {}}, {"platform", {}},  {"screen", {}},    {"seed", {}},  {"draws", {}},
+    {"prefs", {}},    {"missing", {}},   {"timescale", {}}, {"dt", {}},    {"load", {}},
+    {"frames", {}},   {"wait", {}},      {"tap", {}},       {"press", {}}, {"move", {}},
+    {"release", {}},  {"touch", {}},     {"click", {}},     {"key", {}},   {"ad", {"message"}},
     {"dump", {}},     {"screenshot", {}}};
 
 bool safe_file_name(const std::string& name) {
@@ -74,7 +76,7 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors) {
       json cmd;
       try {
         cmd = json::parse(raw);
-      } catch (const json::parse_error&) {
+      } catch (const json::exception&) {  // also numbers too large to read
         bad("not a JSON object");
       }
       command(cmd);
@@ -90,6 +92,8 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors) {
 }
 
 void ScriptRunner::frame() {
+  if (frame_limit_ && ++frames_run_ > frame_limit_)
+    bad("the run exceeds its limit of " + std::to_string(frame_limit_) + " frames");
   backend_.set_next_input(input_);
   input_.button_down = input_.button_up = false;
   input_.touches.clear();
@@ -136,16 +140,17 @@ void ScriptRunner::command(const json& cmd) {
     backend_.set_screen(static_cast<int>(integer(arg[0], "width", 1, 16384)),
                         static_cast<int>(integer(arg[1], "height", 1, 16384)));
   } else if (name == "seed") {
-    engine_.random().seed(static_cast<std::uint64_t>(
-        integer(arg, "seed", 0, std::numeric_limits<long long>::max())));
+    engine_.random().seed(
+        static_cast<std::uint64_t>(integer(arg, "seed", 0, std::numeric_limits<long long>::max())));
   } else if (name == "draws") {
     if (!arg.is_array()) bad("draws must be an array of numbers");
-    for (const auto& v : arg) engine_.random().queue(static_cast<float>(number(v, "a draw")), line_);
+    for (const auto& v : arg)
+      engine_.random().queue(static_cast<float>(number(v, "a draw")), line_);
   } else if (name == "prefs") {
     if (!arg.is_object()) bad("prefs must be an object of integer keys");
     for (const auto& [key, v] : arg.items())
-      engine_.prefs().seed(key, static_cast<std::int32_t>(
-                                    integer(v, "pref \"" + key + "\"", INT32_MIN, INT32_MAX)));
+      engine_.prefs().seed(
+          key, static_cast<std::int32_t>(integer(v, "pref \"" + key + "\"", INT32_MIN, INT32_MAX)));
   } else if (name == "missing") {
     if (!arg.is_array()) bad("missing must be an array of resource paths");
     for (const auto& v : arg) engine_.add_missing(text(v, "a resource path"));
@@ -195,10 +200,11 @@ void ScriptRunner::command(const json& cmd) {
     for (const auto& [key, _] : arg.items())
       if (key != "phase" && key != "at") bad("unknown touch field \"" + key + "\"");
     if (!arg.contains("phase") || !arg.contains("at")) bad("touch needs a phase and a point");
-    static const std::map<std::string, TouchPhase> phases = {
-        {"began", TouchPhase::Began},   {"moved", TouchPhase::Moved},
-        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
-        {"canceled", TouchPhase::Canceled}};
+    static const std::map<std::string, TouchPhase> phases = {{"began", TouchPhase::Began},
+                                                             {"moved", TouchPhase::Moved},
+                                                             {"stationary", TouchPhase::Stationary},
+                                                             {"ended", TouchPhase::Ended},
+                                                             {"canceled", TouchPhase::Canceled}};
     auto it = phases.find(text(arg["phase"], "phase"));
     if (it == phases.end()) bad("unknown touch phase \"" + arg["phase"].get<std::string>() + "\"");
     pointer_to(point(arg["at"], "at"));
@@ -239,7 +245,8 @@ void ScriptRunner::command(const json& cmd) {
     if (cmd.contains("message")) message = text(cmd["message"], "message");
     if (cmd.contains("message") && it->second != AdEventKind::Failed)
       bad("only a failed ad event carries a message");
-    if (!backend_.scripted_ads().raise(it->second, message)) bad("no interstitial has been created");
+    if (!backend_.scripted_ads().raise(it->second, message))
+      bad("no interstitial has been created");
   } else if (name == "dump") {
     const std::string& what = text(arg, "dump");
     json fields;
@@ -300,11 +307,11 @@ json ScriptRunner::dump_scene() const {
 json ScriptRunner::dump_gui() const {
   json labels = json::array();
   for (const GuiLabel& l : engine_.gui().labels())
-    labels.push_back({{"rect",
-                       {json_float(l.rect.x), json_float(l.rect.y), json_float(l.rect.w),
-                        json_float(l.rect.h)}},
-                      {"text", l.text},
-                      {"font_size", l.font_size}});
+    labels.push_back(
+        {{"rect",
+          {json_float(l.rect.x), json_float(l.rect.y), json_float(l.rect.w), json_float(l.rect.h)}},
+         {"text", l.text},
+         {"font_size", l.font_size}});
   return labels;
 }
 

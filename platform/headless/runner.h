@@ -24,6 +24,9 @@ class ScriptRunner {
   // Game-specific dumps ("manager", "lesson"); the engine's own are built in.
   void add_dump(const std::string& name, Dump dump) { dumps_[name] = std::move(dump); }
 
+  // Stops the run with an error once it has run that many frames (fuzzing, soak guards).
+  void set_frame_limit(std::uint64_t frames) { frame_limit_ = frames; }
+
   // Runs every line; returns the exit status (0, or 2 after a bad line).
   int run(std::istream& script, std::ostream& errors);
 
@@ -44,6 +47,8 @@ class ScriptRunner {
   double dt_ = 1.0 / 60.0;
   int line_ = 0;
   bool quit_ = false;
+  std::uint64_t frame_limit_ = 0;
+  std::uint64_t frames_run_ = 0;
 };
 
 }  // namespace eng

@@ -19,7 +19,9 @@ json json_float(float f) {
   return d;
 }
 
-json json_vec(Vec3 v) { return json::array({json_float(v.x), json_float(v.y), json_float(v.z)}); }
+json json_vec(Vec3 v) {
+  return json::array({json_float(v.x), json_float(v.y), json_float(v.z)});
+}
 
 void TraceWriter::write(const std::string& ev, json fields) {
   json line = json::object();
@@ -30,8 +32,12 @@ void TraceWriter::write(const std::string& ev, json fields) {
   out_ << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
-void TraceWriter::scene_loaded(const std::string& name) { write("scene", {{"name", name}}); }
-void TraceWriter::log(const std::string& text) { write("log", {{"text", text}}); }
+void TraceWriter::scene_loaded(const std::string& name) {
+  write("scene", {{"name", name}});
+}
+void TraceWriter::log(const std::string& text) {
+  write("log", {{"text", text}});
+}
 void TraceWriter::draw(float lo, float hi, float value) {
   write("draw", {{"lo", json_float(lo)}, {"hi", json_float(hi)}, {"value", json_float(value)}});
 }
@@ -41,8 +47,12 @@ void TraceWriter::created(const std::string& name, const std::string& tmpl, Vec3
 void TraceWriter::renamed(const std::string& from, const std::string& to) {
   write("rename", {{"from", from}, {"to", to}});
 }
-void TraceWriter::destroyed(const std::string& name) { write("destroy", {{"name", name}}); }
-void TraceWriter::hidden(const std::string& name) { write("hide", {{"name", name}}); }
+void TraceWriter::destroyed(const std::string& name) {
+  write("destroy", {{"name", name}});
+}
+void TraceWriter::hidden(const std::string& name) {
+  write("hide", {{"name", name}});
+}
 void TraceWriter::enabled(const std::string& object, const std::string& behaviour, bool on) {
   write("enable", {{"object", object}, {"behaviour", behaviour}, {"enabled", on}});
 }
@@ -64,9 +74,15 @@ void TraceWriter::picture(const std::string& object, const std::string& picture)
 void TraceWriter::pref(const std::string& key, int value) {
   write("pref", {{"key", key}, {"value", value}});
 }
-void TraceWriter::saved() { write("save", json::object()); }
-void TraceWriter::url(const std::string& url) { write("url", {{"url", url}}); }
-void TraceWriter::quit() { write("quit", json::object()); }
+void TraceWriter::saved() {
+  write("save", json::object());
+}
+void TraceWriter::url(const std::string& url) {
+  write("url", {{"url", url}});
+}
+void TraceWriter::quit() {
+  write("quit", json::object());
+}
 void TraceWriter::ad(const AdCall& call) {
   json f = {{"call", call.call}};
   if (!call.unit.empty()) f["unit"] = call.unit;

@@ -32,8 +32,8 @@ bool gpu_present() {
 }
 }  // namespace
 
-SdlBackend::SdlBackend(const WindowOptions& options, AdSdk* ads)
-    : options_(options), assets_(data_root() / "assets"), ads_(ads ? ads : &own_ads_) {
+SdlBackend::SdlBackend(const WindowOptions& options)
+    : options_(options), assets_(data_root() / "assets") {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -83,7 +83,7 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::attach(Engine& engine) {
   engine_ = &engine;
-  if (ads_ == &own_ads_) own_ads_.attach(engine);
+  own_ads_ = std::make_unique<NoneAdNetwork>(engine);
 }
 
 std::string SdlBackend::system_language() {

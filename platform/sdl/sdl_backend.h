@@ -12,11 +12,11 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/none_ads.h"
 #include "platform/sdl/assets.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/input_map.h"
-#include "platform/sdl/no_fill_ads.h"
 #include "platform/sdl/painter.h"
 
 namespace eng::sdl {
@@ -32,9 +32,8 @@ struct WindowOptions {
 
 class SdlBackend : public Backend {
  public:
-  // Opens the window; throws std::runtime_error saying why when it cannot. Without an
-  // advertising network the backend uses one that never fills.
-  explicit SdlBackend(const WindowOptions& options, AdSdk* ads = nullptr);
+  // Opens the window; throws std::runtime_error saying why when it cannot.
+  explicit SdlBackend(const WindowOptions& options);
   ~SdlBackend() override;
 
   void attach(Engine& engine) override;
@@ -48,7 +47,9 @@ class SdlBackend : public Backend {
   void quit() override { quit_ = true; }
   void sample_input(Input& input) override;
   void draw(const Engine& engine) override;
-  AdSdk& ads() override { return *ads_; }
+  AdSdk& ads() override { return ads_ ? *ads_ : *own_ads_; }
+  // The advertising network the game uses from now on; null: one that never fills.
+  void set_ads(AdSdk* ads) { ads_ = ads; }
   std::unique_ptr<StoreStorage> make_storage() override;
   void log(const std::string& text) override;
 
@@ -72,8 +73,8 @@ class SdlBackend : public Backend {
   Assets assets_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<Audio> audio_;
-  NoFillAdNetwork own_ads_;
-  AdSdk* ads_;
+  std::unique_ptr<NoneAdNetwork> own_ads_;
+  AdSdk* ads_ = nullptr;
   InputMap input_;
   DrawList shown_;
   std::string locale_;

@@ -1,9 +1,9 @@
+#include "platform/random.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
-
-#include "platform/random.h"
 
 namespace {
 

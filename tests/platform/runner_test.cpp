@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dumps.h"
+#include "app/headless_game.h"
 #include "app/headless_main.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/runner.h"
-#include "scenes/scenes.h"
 
 namespace {
 
@@ -49,21 +46,15 @@ class Drawer : public eng::Behaviour {
 Outcome run(const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;
-  eng::HeadlessBackend backend;
-  eng::TraceWriter trace(out);
-  eng::Engine engine(backend, &trace);
-  trace.set_engine(&engine);
-  scenes::register_game(engine);
-  engine.register_scene("quitter", [](eng::Engine& e) {
+  HeadlessGame game(out);
+  game.engine.register_scene("quitter", [](eng::Engine& e) {
     e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
     e.CreateObject("Q").add<Quitter>();
     auto& d = e.CreateObject("D", {1, 1, 0});
     d.add<Drawer>();
     d.add_collider({1, 1});
   });
-  eng::ScriptRunner runner(engine, backend, trace);
-  add_game_dumps(runner);
-  Outcome r{runner.run(in, err), {}, err.str()};
+  Outcome r{game.runner.run(in, err), {}, err.str()};
   std::istringstream lines(out.str());
   std::string line;
   while (std::getline(lines, line)) r.trace.push_back(nlohmann::json::parse(line));
@@ -71,15 +62,16 @@ Outcome run(const std::string& script) {
 }
 
 TEST(Runner, ManagerDemoLogsTheStateChangesInOrder) {
-  Outcome r = run("{\"dump\": \"manager\"}\n{\"load\": \"manager_demo\"}\n{\"frames\": 1}\n"
-              "{\"dump\": \"manager\"}\n");
+  Outcome r =
+      run("{\"dump\": \"manager\"}\n{\"load\": \"manager_demo\"}\n{\"frames\": 1}\n"
+          "{\"dump\": \"manager\"}\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   std::vector<std::string> logs;
   for (const auto& e : r.of("log")) logs.push_back(e["text"]);
-  EXPECT_EQ(logs, (std::vector<std::string>{"Current game state when Awakes: NullState",
-                                            "Handling state change to: Intro",
-                                            "Handling state change to: Game",
-                                            "Current game state when Starts: Game"}));
+  EXPECT_EQ(logs,
+            (std::vector<std::string>{
+                "Current game state when Awakes: NullState", "Handling state change to: Intro",
+                "Handling state change to: Game", "Current game state when Starts: Game"}));
   auto dumps = r.of("dump");
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_TRUE(dumps[0]["manager"].is_null());
@@ -91,6 +83,7 @@ TEST(Runner, ManagerDemoLogsTheStateChangesInOrder) {
 TEST(Runner, BadLinesStopWithTheirLineNumber) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"{\"frames\": 1}\nnot json\n", "line 2: not a JSON object"},
+      {"{\"frames\": 999e99999999999}\n", "line 1: not a JSON object"},
       {"# comment\n\n{\"jump\": 1}\n", "line 3: unknown command: jump"},
       {"{\"frames\": \"two\"}\n", "line 1: frames must be an integer"},
       {"{\"load\": \"nowhere\"}\n", "line 1: no scene named \"nowhere\""},
@@ -115,8 +108,9 @@ TEST(Runner, BadLinesStopWithTheirLineNumber) {
 }
 
 TEST(Runner, QuitEndsTheRunAfterThatFrame) {
-  Outcome r = run("{\"load\": \"quitter\"}\n{\"key\": \"escape\"}\n{\"dump\": \"prefs\"}\n"
-              "this line is never read\n");
+  Outcome r =
+      run("{\"load\": \"quitter\"}\n{\"key\": \"escape\"}\n{\"dump\": \"prefs\"}\n"
+          "this line is never read\n");
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(r.of("quit").size(), 1u);
   EXPECT_TRUE(r.of("dump").empty());
@@ -152,8 +146,9 @@ TEST(Runner, DrawsSeedsPrefsAndClicks) {
 }
 
 TEST(Runner, TapRunsTwoFramesAndWaitCountsRealTime) {
-  Outcome r = run("{\"dt\": 0.1}\n{\"load\": \"quitter\"}\n{\"tap\": \"D\"}\n{\"wait\": 1}\n"
-              "{\"dump\": \"scene\"}\n");
+  Outcome r =
+      run("{\"dt\": 0.1}\n{\"load\": \"quitter\"}\n{\"tap\": \"D\"}\n{\"wait\": 1}\n"
+          "{\"dump\": \"scene\"}\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   auto dump = r.of("dump")[0];
   EXPECT_EQ(dump["frame"], 12);

@@ -1,3 +1,5 @@
+#include "platform/store.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,8 +8,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "platform/store.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +64,7 @@ TEST_F(StoreFileTest, BrokenFileLoadsAsEmptyAndIsKeptAside) {
       {"not an object", "[1, 2, 3]"},
       {"fraction", "{\"hig\": 7.5}"},
       {"out of range", "{\"hig\": 4294967296}"},
+      {"number overflow", "{\"hig\": 1e99999}"},
       {"huge", std::string(eng::FileStorage::kMaxFileSize + 10, ' ')},
   };
   for (const auto& [what, text] : cases) {

@@ -24,8 +24,18 @@ TEST_P(GameRenderTest, EveryLanguageDrawsItsOwnScreen) {
   std::vector<std::string> script;
   for (const std::string& tag : kTags) {
     script.push_back(R"({"language": ")" + tag + R"("})");
-    script.push_back(R"({"seed": 7})");
-    script.push_back(R"({"load": ")" + scene + R"("})");
+    if (scene == "1r") {
+      // Through the menu to a class-3 lesson; seed 8 poses a word problem there, so that the
+      // question itself is in the language.
+      script.push_back(R"({"seed": 8})");
+      script.push_back(R"({"load": "main"})");
+      script.push_back(R"({"wait": 0.1})");
+      script.push_back(R"({"click": "Button3"})");
+      script.push_back(R"({"click": "Buttonst"})");
+    } else {
+      script.push_back(R"({"seed": 7})");
+      script.push_back(R"({"load": ")" + scene + R"("})");
+    }
     script.push_back(R"({"wait": 0.5})");
     script.push_back(R"({"screenshot": ")" + scene + "-" + tag + R"("})");
   }

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/play_main.h"
 #include "platform/engine.h"
@@ -119,13 +121,24 @@ TEST(WindowTest, WithoutADisplayPlayingSaysSoInOneLine) {
   EXPECT_NE(text.find("--render DIR SCRIPT"), std::string::npos) << text;
 }
 
-TEST(WindowTest, CommandLinesThatAreNoWindowCommandAreLeftAlone) {
+TEST(WindowTest, BadCommandLinesSayWhatIsWrongWithoutOpeningAWindow) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  for (const Case& c :
+       {Case{{"--size", "huge", "--lang", "de"}, "--size wants"},
+        Case{{"--size"}, "--size needs a value"}, Case{{"--lang"}, "--lang needs a value"},
+        Case{{"--headless", "x", "y"}, "unknown argument --headless"},
+        Case{{"--ads", "cloud"}, "unknown advertising network \"cloud\""},
+        Case{{"--banner-unit"}, "--banner-unit needs a value"},
+        Case{{"--settings", "/nonexistent/kidsums.json"}, "cannot read"}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(run_window_command(c.args, out, err), 2) << c.args[0];
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+  }
   std::ostringstream out, err;
-  EXPECT_FALSE(run_window_command({"--headless", "x"}, out, err));
-  EXPECT_FALSE(run_window_command({"--size"}, out, err));
   EXPECT_FALSE(run_window_command({"--render", "dir"}, out, err));
-  EXPECT_EQ(run_window_command({"--size", "huge", "--lang", "de"}, out, err), 2);
-  EXPECT_NE(err.str().find("--size"), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "state/DisplayLanguage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "state/DisplayLanguage.h"
 #include "state/ScaleFactor.h"
 #include "support/harness.h"
 

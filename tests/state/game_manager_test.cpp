@@ -1,7 +1,6 @@
-#include "state/GameManager.h"
-
 #include <gtest/gtest.h>
 
+#include "state/GameManager.h"
 #include "support/harness.h"
 
 using testing_support::Harness;
@@ -88,7 +87,8 @@ TEST(GameManager, StateChangeIsRaisedAlsoForTheSameState) {
 
 TEST(GameManager, ManagerTestStopsListeningWhenItsObjectGoes) {
   Harness h;
-  h.engine.register_scene("demo", [](eng::Engine& e) { e.CreateObject("S").add<GameManagerTest>(); });
+  h.engine.register_scene("demo",
+                          [](eng::Engine& e) { e.CreateObject("S").add<GameManagerTest>(); });
   h.engine.register_scene("empty", [](eng::Engine&) {});
   h.engine.LoadScene("demo");
   h.engine.LoadScene("empty");

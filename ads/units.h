@@ -1,0 +1,20 @@
+// The advertising unit identifiers the ad elements request. The app may replace them from its
+// settings at start; until then they are the game's own units.
+#pragma once
+
+#include <string>
+
+namespace ads {
+
+struct AdUnits {
+  std::string interstitial = "ca-app-pub-5081726354091827/2468013579";  // the gate u
+  std::string test =
+      "ca-app-pub-3940256099942544/1033173712";  // the gate are: the network's test unit
+  std::string banner = "ca-app-pub-5081726354091827/1357924680";  // the banner u1
+};
+
+// The units in force (read on the game thread when an ad element sets itself up).
+const AdUnits& units();
+void set_units(AdUnits units);
+
+}  // namespace ads

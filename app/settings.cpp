@@ -1,0 +1,152 @@
+#include "app/settings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/house_ads.h"
+#include "platform/none_ads.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::uintmax_t kMaxFileSize = 1 << 20;
+
+std::string known_networks() {
+  std::string all;
+  for (const std::string& n : ad_networks()) all += (all.empty() ? "" : ", ") + n;
+  return all;
+}
+
+void set_network(Settings& s, const std::string& name, const std::string& where) {
+  const auto& known = ad_networks();
+  if (std::find(known.begin(), known.end(), name) == known.end())
+    throw SettingsError(where + ": unknown advertising network \"" + name +
+                        "\" (known: " + known_networks() + ")");
+  s.ads = name;
+}
+
+void set_unit(std::string& unit, const std::string& id, const std::string& where) {
+  if (id.empty()) throw SettingsError(where + ": an ad unit identifier must not be empty");
+  unit = id;
+}
+
+// The settings a file key or a flag sets.
+struct Field {
+  const char* key;
+  const char* flag;
+  void (*set)(Settings&, const std::string&, const std::string&);
+};
+
+const Field kFields[] = {
+    {"ads", "--ads",
+     [](Settings& s, const std::string& v, const std::string& w) { set_network(s, v, w); }},
+    {"interstitial_unit", "--interstitial-unit",
+     [](Settings& s, const std::string& v, const std::string& w) {
+       set_unit(s.units.interstitial, v, w);
+     }},
+    {"test_unit", "--test-unit",
+     [](Settings& s, const std::string& v, const std::string& w) { set_unit(s.units.test, v, w); }},
+    {"banner_unit", "--banner-unit",
+     [](Settings& s, const std::string& v, const std::string& w) {
+       set_unit(s.units.banner, v, w);
+     }},
+};
+
+std::string read_file(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec)
+    throw SettingsError(file.string() + ": cannot read the settings file (" + ec.message() + ")");
+  if (size > kMaxFileSize) throw SettingsError(file.string() + ": the settings file is too large");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SettingsError(file.string() + ": cannot open the settings file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+const std::vector<std::string>& ad_networks() {
+  static const std::vector<std::string> names = {"house", "none"};
+  return names;
+}
+
+Settings parse_settings_file(const std::string& text, const std::string& source, Settings base) {
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw SettingsError(source + ": not valid JSON (" + e.what() + ")");
+  }
+  if (!j.is_object())
+    throw SettingsError(source + ": the settings must be a JSON object, like {\"ads\": \"house\"}");
+  for (const auto& [key, value] : j.items()) {
+    const Field* field = nullptr;
+    for (const Field& f : kFields)
+      if (key == f.key) field = &f;
+    if (!field) {
+      std::string keys;
+      for (const Field& f : kFields) keys += (keys.empty() ? "" : ", ") + std::string(f.key);
+      throw SettingsError(source + ": unknown setting \"" + key + "\" (known: " + keys + ")");
+    }
+    if (!value.is_string())
+      throw SettingsError(source + ": the setting \"" + key + "\" must be a text in quotes");
+    field->set(base, value.get<std::string>(), source + ": \"" + key + "\"");
+  }
+  return base;
+}
+
+Settings load_settings(std::vector<std::string>& args, const std::filesystem::path& default_file) {
+  // Take the settings flags out first: the file goes before them, whatever their order.
+  std::map<std::string, std::string> flags;
+  std::vector<std::string> rest;
+  std::filesystem::path file;
+  bool file_given = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    bool known = a == "--settings";
+    for (const Field& f : kFields) known = known || a == f.flag;
+    if (!known) {
+      rest.push_back(a);
+      continue;
+    }
+    if (i + 1 >= args.size()) throw SettingsError(a + " needs a value");
+    const std::string& value = args[++i];
+    if (a == "--settings") {
+      file = value;
+      file_given = true;
+    } else {
+      flags[a] = value;
+    }
+  }
+
+  Settings s;
+  std::error_code ec;
+  if (file_given) {
+    s = parse_settings_file(read_file(file), file.string(), s);
+  } else if (!default_file.empty() && std::filesystem::exists(default_file, ec)) {
+    s = parse_settings_file(read_file(default_file), default_file.string(), s);
+  }
+  for (const Field& f : kFields)
+    if (auto it = flags.find(f.flag); it != flags.end()) f.set(s, it->second, f.flag);
+  args = std::move(rest);
+  return s;
+}
+
+void apply(const Settings& settings) {
+  ads::set_units(settings.units);
+}
+
+std::unique_ptr<eng::AdSdk> make_ad_network(const Settings& settings, eng::Engine& engine) {
+  if (settings.ads == "none") return std::make_unique<eng::NoneAdNetwork>(engine);
+  if (settings.ads == "house") return std::make_unique<eng::HouseAdNetwork>(engine);
+  throw SettingsError("unknown advertising network \"" + settings.ads +
+                      "\" (known: " + known_networks() + ")");
+}
+
+}  // namespace app

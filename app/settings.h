@@ -1,0 +1,62 @@
+// The window game's settings: which advertising network serves it and the three unit
+// identifiers. They come from a settings file (kidsums.json in the folder of the persistent
+// store, or the file given with --settings FILE) and from command-line flags, which win:
+//   --ads NETWORK              house (the game's own card) or none (never an advertisement)
+//   --interstitial-unit ID     the unit of the gate
+//   --test-unit ID             the unit of the gate's twin
+//   --banner-unit ID           the unit of the banner
+// The file is a JSON object with any of the keys "ads", "interstitial_unit", "test_unit" and
+// "banner_unit", each a string. The headless runner always uses its scripted network.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ads/units.h"
+#include "platform/engine.h"
+
+namespace app {
+
+// The name of the settings file in the folder of the persistent store.
+inline constexpr const char* kSettingsFileName = "kidsums.json";
+
+// The settings flags, for a usage text.
+inline constexpr const char* kSettingsUsage =
+    "  --settings FILE            read the settings from FILE instead of kidsums.json\n"
+    "  --ads NETWORK              house (the game's own card) or none (no advertising)\n"
+    "  --interstitial-unit ID     the advertising unit of the gate\n"
+    "  --test-unit ID             the advertising unit of the gate's twin\n"
+    "  --banner-unit ID           the advertising unit of the banner\n";
+
+struct Settings {
+  std::string ads = "house";
+  ads::AdUnits units;
+};
+
+// A settings file or flag that cannot be used; the message says what is wrong and where.
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The networks the settings may name.
+const std::vector<std::string>& ad_networks();
+
+// Applies the text of a settings file to base; source names the file in messages.
+Settings parse_settings_file(const std::string& text, const std::string& source, Settings base);
+
+// The defaults, then the file (the one after --settings, else default_file when it exists),
+// then the flags. The settings flags are taken out of args; the rest is left for the caller.
+Settings load_settings(std::vector<std::string>& args, const std::filesystem::path& default_file);
+
+// Makes the ad elements request the units of the settings.
+void apply(const Settings& settings);
+
+// The network the settings name, posting its events to the engine's game thread. Destroy it
+// before the engine.
+std::unique_ptr<eng::AdSdk> make_ad_network(const Settings& settings, eng::Engine& engine);
+
+}  // namespace app

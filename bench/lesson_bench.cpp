@@ -1,0 +1,63 @@
+// The lesson's costs: generating one exercise per class level (scored and GUI forms), and one
+// load of the lesson scene "1r" with its selector, twelve variants and three cards.
+#include <benchmark/benchmark.h>
+
+#include "lesson/Banks.h"
+#include "lesson/Generators.h"
+#include "lesson/LessonVariant.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_backend.h"
+#include "scenes/scenes.h"
+#include "state/GameManager.h"
+
+namespace {
+
+void BM_GenerateExercise(benchmark::State& state) {
+  lesson::load_game_banks();
+  const int level = static_cast<int>(state.range(0));
+  const LessonVariant& v = lesson_variants()[static_cast<std::size_t>(state.range(1))];
+  eng::Random random;
+  random.seed(7);
+  for (auto _ : state) {
+    lesson::Exercise e = lesson::generate(level, v, random);
+    benchmark::DoNotOptimize(e);
+  }
+}
+// Arguments: class level, variant (0 NewPref, 1 the GUI variant NewPref1, 4 NewPref4).
+BENCHMARK(BM_GenerateExercise)
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 4}})
+    ->ArgNames({"class", "variant"})
+    ->Unit(benchmark::kNanosecond);
+
+void BM_LoadLessonScene(benchmark::State& state) {
+  lesson::load_game_banks();
+  eng::HeadlessBackend backend;
+  eng::Engine engine(backend);
+  scenes::register_game(engine);
+  GameManager::Instance().SetType(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    engine.LoadScene("1r");
+    engine.run_frame(1.0 / 60);  // set-up: the cards, the prompt, the question
+  }
+}
+BENCHMARK(BM_LoadLessonScene)->Arg(1)->Arg(3)->ArgName("class")->Unit(benchmark::kMicrosecond);
+
+// One frame of a lesson waiting for its answer: the cards look for taps and for "shar".
+void BM_LessonFrame(benchmark::State& state) {
+  lesson::load_game_banks();
+  eng::HeadlessBackend backend;
+  eng::Engine engine(backend);
+  scenes::register_game(engine);
+  GameManager::Instance().SetType(2);
+  engine.LoadScene("1r");
+  engine.run_frame(1.0 / 60);
+  for (auto _ : state) engine.run_frame(1.0 / 60);
+}
+BENCHMARK(BM_LessonFrame)->Unit(benchmark::kNanosecond);
+
+void BM_LoadBanks(benchmark::State& state) {
+  for (auto _ : state) lesson::load_game_banks();
+}
+BENCHMARK(BM_LoadBanks)->Unit(benchmark::kMillisecond);
+
+}  // namespace

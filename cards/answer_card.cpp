@@ -1,0 +1,64 @@
+#include "cards/answer_card.h"
+
+#include <algorithm>
+
+#include "cards/right_answer.h"
+#include "cards/tap.h"
+
+namespace cards {
+
+namespace {
+const eng::Vec3 kPress{0.1f, -0.1f, 0};
+}  // namespace
+
+void AnswerCard::Start() {
+  anim = false;
+  if (auto right = lesson_right_answer(engine())) num_chis = *right;
+}
+
+void AnswerCard::Update() {
+  if (anim) {
+    engine().Log("Target Position: dgsd");
+    anim = false;
+  }
+  if (eng::GameObject* tapped = tapped_object(engine())) handle_tap(*tapped);
+  lift_shar();
+}
+
+void AnswerCard::OnMouseUp() {
+  engine().Log("Pressed left click.");
+}
+
+void AnswerCard::handle_tap(eng::GameObject& tapped) {
+  engine().Log("Target Position: " + eng::to_string(tapped.position()));
+  tapped.Translate(kPress);
+  name_go = tapped.name();
+  anim = true;
+  WithDelay();
+  if (name_go.find("Ka") == std::string::npos) return;  // not a card
+  if (name_go == "Ka" + std::to_string(num_chis))
+    right_answer();
+  else
+    wrong_answer();
+}
+
+void AnswerCard::WithDelay() {
+  // By name, as it was at the tap: the object may be gone or renamed by then.
+  StartRoutine(1, eng::Clock::Real, [this, name = name_go] {
+    if (eng::GameObject* o = engine().Find(name))
+      o->Translate(eng::Vec3{} - kPress);
+    else
+      engine().report_missing(eng::ResourceKind::Object, name);
+    pressed_back();
+  });
+}
+
+void AnswerCard::lift_shar() {
+  eng::GameObject* shar = engine().Find("shar");
+  if (!shar) return;
+  eng::Vec3 p = shar->position();
+  float t = std::clamp(static_cast<float>(engine().time().deltaTime) * 0.2f, 0.f, 1.f);
+  shar->set_position({p.x, p.y + (7 - p.y) * t, 0});
+}
+
+}  // namespace cards

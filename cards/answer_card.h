@@ -1,0 +1,36 @@
+// What every answer card does with a tap: the press movement and its undo 1 s later, the test
+// whether the tapped object is a card ("Ka" in its name) and whether it is the right one
+// ("Ka" followed by the right answer), and the lift of the object "shar". A card does not
+// check that the tap is on itself: every card handles every tap of the scene.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace cards {
+
+class AnswerCard : public eng::Behaviour {
+ public:
+  void Start() override;
+  void Update() override;
+  void OnMouseUp() override;
+
+  std::int32_t num_chis = 0;  // the right answer, copied from the lesson at set-up
+  std::string name_go;        // the object of the last tap this card handled
+  bool anim = false;          // a tap was handled in the last frame
+
+ protected:
+  virtual void right_answer() = 0;
+  virtual void wrong_answer() = 0;
+  // Runs after the undo of a press movement.
+  virtual void pressed_back() {}
+
+ private:
+  void handle_tap(eng::GameObject& tapped);
+  void WithDelay();
+  void lift_shar();
+};
+
+}  // namespace cards

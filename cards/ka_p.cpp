@@ -1,0 +1,60 @@
+#include "cards/ka_p.h"
+
+#include "state/DisplayLanguage.h"
+#include "state/GameManager.h"
+
+// Follow-up after a right answer, in seconds of real time.
+namespace {
+constexpr double kFireworkAfter = 2;      // Next2: "shar" and the firework
+constexpr double kReloadAfterShow = 7;    // Next1: after the firework
+constexpr double kReloadWithoutShow = 2;  // Next3
+}  // namespace
+
+void ka_p::right_answer() {
+  engine().Log("name: kard" + std::to_string(num_chis));
+  load_voice(resources(GetLanguage()).right_voice);
+  GameManager& gm = GameManager::Instance();
+  gm.SetBa(1);
+  play_voice();
+  if (gm.GetF() == 1)
+    Next2();
+  else
+    Next3();
+}
+
+void ka_p::wrong_answer() {
+  load_voice(resources(GetLanguage()).wrong_voice);
+  play_voice();
+  GameManager::Instance().SetBa(0);
+  engine().Log("0");
+}
+
+void ka_p::load_voice(const std::string& path) {
+  if (engine().resource_exists(eng::ResourceKind::Sound, path)) {
+    audio = path;
+  } else {
+    audio.clear();
+    engine().report_missing(eng::ResourceKind::Sound, path);
+  }
+}
+
+void ka_p::play_voice() {
+  if (!audio.empty()) engine().PlayClipAtPoint(audio, {0, 0, 0});
+}
+
+void ka_p::Next1() {
+  StartRoutine(kReloadAfterShow, eng::Clock::Real, [this] { engine().LoadScene("1r"); });
+}
+
+void ka_p::Next2() {
+  StartRoutine(kFireworkAfter, eng::Clock::Real, [this] {
+    float r = engine().random().Range(-3, 3);
+    if (eng::GameObject* shar = engine().Instantiate("shar", {r, -7, 0})) shar->set_name("shar");
+    if (eng::GameObject* ps = engine().Instantiate("pp", {0, 5, -1})) ps->set_name("ps");
+    Next1();
+  });
+}
+
+void ka_p::Next3() {
+  StartRoutine(kReloadWithoutShow, eng::Clock::Real, [this] { engine().LoadScene("1r"); });
+}

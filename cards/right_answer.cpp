@@ -1,0 +1,27 @@
+#include "cards/right_answer.h"
+
+#include "lesson/LessonController.h"
+#include "state/DisplayLanguage.h"
+
+namespace cards {
+
+std::optional<std::int32_t> lesson_right_answer(eng::Engine& e) {
+  eng::GameObject* camera = e.Find("Main Camera");
+  if (!camera) {
+    e.report_missing(eng::ResourceKind::Object, "Main Camera");
+    return std::nullopt;
+  }
+  LessonController* lesson = lesson_variant_for(*camera, GetLanguage());
+  // The timed scene holds only the Russian and the English variant, and the GUI lesson only
+  // the GUI variants: there the display language may have no scored variant of its own. The
+  // controller that is enabled is the one that laid out the cards, so its right answer is the
+  // one on them; without it the child could never answer right.
+  if (!lesson) lesson = enabled_lesson_controller(*camera);
+  if (!lesson) {
+    e.report_missing(eng::ResourceKind::Object, "Main Camera: lesson controller");
+    return std::nullopt;
+  }
+  return lesson->num_chis;
+}
+
+}  // namespace cards

@@ -1,0 +1,80 @@
+#include "cards/timed_exercise.h"
+
+#include <cmath>
+#include <string>
+
+#include "cards/ka_p.h"
+#include "cards/ka_p2.h"
+
+namespace {
+constexpr int kFirstCard = -10, kLastCard = 99;  // the card values the swap looks for
+constexpr double kReloadAfter = 7;               // seconds of real time after the result
+const eng::Vec3 kPicture{7, 0, -1};
+const eng::Vec3 kSplat{0, 0, -1};
+}  // namespace
+
+game2* game2::on_camera(const eng::Engine& e) {
+  eng::GameObject* camera = e.Find("Main Camera");
+  return camera ? camera->get<game2>() : nullptr;
+}
+
+void game2::Start() {
+  ok1 = false;
+  wl = 0;
+  swap_cards();
+  ka = false;
+}
+
+void game2::Update() {
+  // Cards made after the set-up get theirs here; those that were there already get a second.
+  if (!ka) swap_cards();
+  ka = true;
+  if (ok1) return;
+  if (wl == 1) show_result(true);
+  if (wl == 2) show_result(false);
+}
+
+void game2::swap_cards() {
+  for (int i = kFirstCard; i <= kLastCard; ++i) {
+    eng::GameObject* card = engine().Find("Ka" + std::to_string(i));
+    if (!card) continue;
+    if (ka_p* lesson_card = card->get<ka_p>()) lesson_card->set_enabled(false);
+    card->add<ka_p2>();
+  }
+}
+
+void game2::show_result(bool right) {
+  ok1 = true;
+  if (!right) engine().Instantiate("le/paintsplat", kSplat);
+  engine().Instantiate(right ? "le/k1" : "le/k2", kPicture);
+  if (eng::GameObject* k = engine().Find("k"))
+    k->SetActive(false);
+  else
+    engine().report_missing(eng::ResourceKind::Object, "k");
+  Next1();
+}
+
+void game2::Next1() {
+  StartRoutine(kReloadAfter, eng::Clock::Real, [this] { engine().LoadScene("1r"); });
+}
+
+void countt::Start() {
+  if (!startText) engine().report_missing(eng::ResourceKind::Object, "countt: startText");
+}
+
+void countt::Update() {
+  timeLeft -= static_cast<float>(engine().time().deltaTime);
+  if (timeLeft > 0 && startText) {
+    // Whole seconds, a half rounding up; set only when the shown number changes.
+    std::string shown = std::to_string(static_cast<long>(std::floor(timeLeft + 0.5f)));
+    if (shown != startText->text()) startText->set_text(shown);
+  }
+  if (timeLeft < 0) {
+    game2* timed = game2::on_camera(engine());
+    if (timed && !timed->ok1) timed->wl = 2;
+    if (!timed && !reported_) {
+      reported_ = true;
+      engine().report_missing(eng::ResourceKind::Object, "Main Camera: game2");
+    }
+  }
+}

@@ -1,0 +1,124 @@
+#include "lesson/Banks.h"
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/data_root.h"
+
+namespace lesson {
+
+namespace {
+
+struct Banks {
+  PerLanguage<Bank> class2, class3;
+};
+
+std::unique_ptr<Banks>& banks_in_use() {
+  static std::unique_ptr<Banks> banks;
+  return banks;
+}
+
+[[noreturn]] void fail(const std::filesystem::path& file, const std::string& what) {
+  throw BankError("problem bank " + file.generic_string() + ": " + what);
+}
+
+[[noreturn]] void fail_row(const std::filesystem::path& file, std::size_t row,
+                           const std::string& what) {
+  fail(file, "row " + std::to_string(row) + ": " + what);
+}
+
+// The integer of a text with the blanks around it ignored, or false.
+bool parse_answer(const std::string& text, std::int32_t& value) {
+  std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  std::size_t last = text.find_last_not_of(" \t");
+  const char* begin = text.data() + first;
+  const char* end = text.data() + last + 1;
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+Bank read_bank(const std::filesystem::path& file, int rows) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) fail(file, "cannot be read");
+  std::stringstream content;
+  content << in.rdbuf();
+  return parse_bank(content.str(), file, rows);
+}
+
+void check_against(const std::filesystem::path& file, const Bank& bank, const Bank& russian) {
+  for (std::size_t r = 0; r < bank.size(); ++r)
+    if (bank[r].answer != russian[r].answer)
+      fail_row(file, r,
+               "answer " + std::to_string(bank[r].answer) + " differs from the Russian bank's " +
+                   std::to_string(russian[r].answer));
+}
+
+void load_class(const std::filesystem::path& dir, int level, int rows, PerLanguage<Bank>& out) {
+  auto file_of = [&](DisplayLanguage lang) {
+    return dir / ("class" + std::to_string(level) + "_" + code(lang) + ".json");
+  };
+  const std::size_t ru = static_cast<std::size_t>(DisplayLanguage::Russian);
+  out[ru] = read_bank(file_of(DisplayLanguage::Russian), rows);
+  for (DisplayLanguage lang : kAllLanguages) {
+    if (lang == DisplayLanguage::Russian) continue;
+    std::filesystem::path file = file_of(lang);
+    Bank bank = read_bank(file, rows);
+    check_against(file, bank, out[ru]);
+    out[static_cast<std::size_t>(lang)] = std::move(bank);
+  }
+}
+
+}  // namespace
+
+Bank parse_bank(const std::string& content, const std::filesystem::path& file, int rows) {
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(content);
+  } catch (const nlohmann::json::exception& e) {  // also numbers too large to read
+    fail(file, std::string("is not valid JSON (") + e.what() + ")");
+  }
+  if (!j.is_array()) fail(file, "is not a JSON array of [text, answer] rows");
+  if (j.size() != static_cast<std::size_t>(rows))
+    fail(file, "has " + std::to_string(j.size()) + " rows, not " + std::to_string(rows));
+  Bank bank;
+  bank.reserve(j.size());
+  for (std::size_t r = 0; r < j.size(); ++r) {
+    const nlohmann::json& row = j[r];
+    if (!row.is_array() || row.size() != 2 || !row[0].is_string() || !row[1].is_string())
+      fail_row(file, r, "is not a pair of two texts [text, answer]");
+    BankRow out;
+    out.text = row[0].get<std::string>();
+    out.answer_text = row[1].get<std::string>();
+    if (!parse_answer(out.answer_text, out.answer))
+      fail_row(file, r, "answer \"" + out.answer_text + "\" is not an integer");
+    bank.push_back(std::move(out));
+  }
+  return bank;
+}
+
+void load_banks(const std::filesystem::path& dir) {
+  auto loaded = std::make_unique<Banks>();
+  load_class(dir, 2, kClass2Rows, loaded->class2);
+  load_class(dir, 3, kClass3Rows, loaded->class3);
+  banks_in_use() = std::move(loaded);
+}
+
+void load_game_banks() {
+  load_banks(eng::data_root() / "lesson" / "banks");
+}
+
+bool banks_loaded() {
+  return banks_in_use() != nullptr;
+}
+
+const Bank& bank(int class_level, DisplayLanguage lang) {
+  if (!banks_loaded()) load_game_banks();
+  const Banks& b = *banks_in_use();
+  return pick(class_level == 2 ? b.class2 : b.class3, lang);
+}
+
+}  // namespace lesson

@@ -1,0 +1,196 @@
+#include "platform/house_ads.h"
+
+#include <chrono>
+
+namespace eng {
+
+namespace {
+
+// Where a strip of that size sits for a screen anchor, in the 480-high layout.
+UiRect placed(AdSize size, AdPosition position) {
+  float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+  Vec2 anchor{0.5f, 0.5f}, offset{0, 0};
+  switch (position) {
+    case AdPosition::Top:
+      anchor = {0.5f, 0};
+      offset = {0, h / 2};
+      break;
+    case AdPosition::Bottom:
+      anchor = {0.5f, 1};
+      offset = {0, -h / 2};
+      break;
+    case AdPosition::TopLeft:
+      anchor = {0, 0};
+      offset = {w / 2, h / 2};
+      break;
+    case AdPosition::TopRight:
+      anchor = {1, 0};
+      offset = {-w / 2, h / 2};
+      break;
+    case AdPosition::BottomLeft:
+      anchor = {0, 1};
+      offset = {w / 2, -h / 2};
+      break;
+    case AdPosition::BottomRight:
+      anchor = {1, 1};
+      offset = {-w / 2, -h / 2};
+      break;
+    case AdPosition::Center:
+      break;
+  }
+  return {anchor, offset, {w, h}};
+}
+
+}  // namespace
+
+class HouseAdNetwork::HouseInterstitial : public Interstitial,
+                                          public std::enable_shared_from_this<HouseInterstitial> {
+ public:
+  explicit HouseInterstitial(HouseAdNetwork& net) : net_(net) {}
+
+  void LoadAd() override {
+    std::weak_ptr<HouseInterstitial> weak = weak_from_this();
+    net_.after_load(
+        [weak] {
+          if (auto self = weak.lock()) self->loaded_ = true;
+        },
+        [weak] {
+          auto self = weak.lock();
+          if (self && self->OnAdLoaded) self->OnAdLoaded();
+        });
+  }
+
+  void Show() override {
+    if (!loaded_ || shown_) return;
+    shown_ = true;
+    loaded_ = false;  // an advertisement is shown once
+    Engine& e = net_.engine_;
+    post([](HouseInterstitial& ad) {
+      if (ad.OnAdOpening) ad.OnAdOpening();
+    });
+
+    // Over everything, kept if a scene loads while it is open: the card, the close button
+    // in the top-right corner, and an invisible button over the whole screen that takes the
+    // clicks meant for the scene below.
+    float scale = static_cast<float>(e.screen_height()) / 480.f;
+    Vec2 screen{static_cast<float>(e.screen_width()) / scale, 480};
+    UiRect full{{0.5f, 0.5f}, {0, 0}, screen};
+
+    GameObject& card = e.CreateObject(kCardObject);
+    card.DontDestroyOnLoad();
+    Image& picture = card.add_image();
+    picture.rect = full;
+    picture.set_picture(kCardPicture);
+
+    GameObject& close = e.CreateObject(kCloseObject);
+    close.DontDestroyOnLoad();
+    UiRect corner{{1, 0}, {-44, 44}, {64, 64}};
+    close.add_image().rect = corner;
+    close.image()->set_picture(kClosePicture);
+    Button& button = close.add_button();
+    button.rect = corner;
+    // The button keeps the advertisement alive while it is on screen: the gate that showed it
+    // may be gone (a scene loaded while it was open) and must not leave it there for ever.
+    button.on_click = [self = shared_from_this()] { self->close(); };
+
+    GameObject& blocker = e.CreateObject(kBlockerObject);
+    blocker.DontDestroyOnLoad();
+    blocker.add_button().rect = full;
+
+    objects_ = {card.id(), close.id(), blocker.id()};
+  }
+
+ private:
+  static constexpr const char* kBlockerObject = "[HouseAdBlocker]";
+
+  void close() {
+    Engine& e = net_.engine_;
+    for (GameObject* o : e.objects())
+      for (std::uint64_t id : objects_)
+        if (o->id() == id) e.Destroy(*o);
+    objects_.clear();
+    post([](HouseInterstitial& ad) {
+      if (ad.OnAdClosed) ad.OnAdClosed();
+    });
+  }
+
+  // An event of this advertisement, handled on the game thread at the start of a frame.
+  template <class Fn>
+  void post(Fn fn) {
+    net_.engine_.main_thread().post([self = shared_from_this(), fn] { fn(*self); });
+  }
+
+  HouseAdNetwork& net_;
+  bool shown_ = false;
+  std::vector<std::uint64_t> objects_;
+};
+
+class HouseAdNetwork::HouseBanner : public BannerView,
+                                    public std::enable_shared_from_this<HouseBanner> {
+ public:
+  HouseBanner(HouseAdNetwork& net, AdSize size, AdPosition position)
+      : net_(net), size_(size), position_(position) {}
+
+  void LoadAd() override {
+    std::weak_ptr<HouseBanner> weak = weak_from_this();
+    net_.after_load([] {},
+                    [weak] {
+                      if (auto self = weak.lock()) self->show();
+                    });
+  }
+
+ private:
+  void show() {
+    // The banner's life is the network's: it stays across scene loads.
+    GameObject& strip = net_.engine_.CreateObject(kBannerObject);
+    strip.DontDestroyOnLoad();
+    Image& picture = strip.add_image();
+    picture.rect = placed(size_, position_);
+    picture.set_picture(kBannerPicture);
+  }
+
+  HouseAdNetwork& net_;
+  AdSize size_;
+  AdPosition position_;
+};
+
+HouseAdNetwork::HouseAdNetwork(Engine& engine, double load_seconds)
+    : engine_(engine), load_seconds_(load_seconds) {}
+
+HouseAdNetwork::~HouseAdNetwork() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stop_cv_.notify_all();
+  for (std::thread& t : loaders_) t.join();
+}
+
+void HouseAdNetwork::Initialize(std::function<void()> done) {
+  if (done) engine_.main_thread().post(std::move(done));
+}
+
+std::shared_ptr<Interstitial> HouseAdNetwork::CreateInterstitial(const std::string&) {
+  return std::make_shared<HouseInterstitial>(*this);
+}
+
+std::shared_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string&, AdSize size,
+                                                         AdPosition position) {
+  return std::make_shared<HouseBanner>(*this, size, position);
+}
+
+void HouseAdNetwork::after_load(std::function<void()> on_network_thread,
+                                std::function<void()> on_game_thread) {
+  std::lock_guard lock(mutex_);
+  loaders_.emplace_back([this, on_network_thread = std::move(on_network_thread),
+                         on_game_thread = std::move(on_game_thread)] {
+    std::unique_lock wait(mutex_);
+    auto load_time = std::chrono::duration<double>(load_seconds_);
+    if (stop_cv_.wait_for(wait, load_time, [this] { return stopping_; })) return;
+    // Still holding the lock: once the destructor has said stop, nothing reaches the engine.
+    on_network_thread();
+    engine_.main_thread().post(on_game_thread);
+  });
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+// The house advertising network of the desktop game: its only advertisement is the game's own
+// card for the edition without advertising. An interstitial loads after a short delay on a
+// thread of its own, like a real network; shown, it covers the screen with engine objects
+// until its close button is pressed. A banner is a 320x50 strip at the bottom left.
+//
+// The network posts its events to the engine's game thread; destroy it before the engine.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace eng {
+
+class HouseAdNetwork : public AdSdk {
+ public:
+  static constexpr const char* kCardPicture = "ads/house";
+  static constexpr const char* kClosePicture = "ads/close";
+  static constexpr const char* kBannerPicture = "ads/banner";
+  // Names of the objects the interstitial and the banners are made of.
+  static constexpr const char* kCardObject = "[HouseAd]";
+  static constexpr const char* kCloseObject = "[HouseAdClose]";
+  static constexpr const char* kBannerObject = "[HouseBanner]";
+
+  // load_seconds: the real time a load takes.
+  explicit HouseAdNetwork(Engine& engine, double load_seconds = 1.5);
+  ~HouseAdNetwork() override;
+
+  void Initialize(std::function<void()> done) override;
+  std::shared_ptr<Interstitial> CreateInterstitial(const std::string& unit) override;
+  std::shared_ptr<BannerView> CreateBanner(const std::string& unit, AdSize size,
+                                           AdPosition position) override;
+
+ private:
+  class HouseInterstitial;
+  class HouseBanner;
+  // Runs act on the game thread once the load time has passed, unless the network goes first.
+  void after_load(std::function<void()> on_network_thread, std::function<void()> on_game_thread);
+
+  Engine& engine_;
+  double load_seconds_;
+  std::mutex mutex_;
+  std::condition_variable stop_cv_;
+  bool stopping_ = false;
+  std::vector<std::thread> loaders_;
+};
+
+}  // namespace eng

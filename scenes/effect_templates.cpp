@@ -1,0 +1,39 @@
+// Templates of the effects that the answer cards and the timed exercise create: the rising
+// "shar", the firework "pp", and the result pictures of the timed exercise.
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+namespace {
+
+// Pictures are drawn at 96 px per world unit.
+eng::Vec2 size_of(float width_px, float height_px) {
+  return {width_px / 96, height_px / 96};
+}
+
+void sprite_template(eng::Engine& e, const std::string& picture, eng::Vec2 size, int order) {
+  e.register_template(picture, [picture, size, order](eng::GameObject& o) {
+    o.add_sprite(picture, size).order = order;
+  });
+}
+
+}  // namespace
+
+void register_effect_templates(eng::Engine& engine) {
+  sprite_template(engine, "shar", size_of(144, 211), 3);
+  engine.register_template("pp", [](eng::GameObject& o) {
+    eng::ParticleBurst& burst = o.add_particles();
+    burst.picture = "pp/spark";
+    burst.count = 120;
+    burst.speed = 4;
+    burst.lifetime = 3;
+    burst.colors = {{1, 0.2f, 0.2f, 1}, {1, 0.85f, 0.1f, 1}, {0.2f, 1, 0.3f, 1},
+                    {0.2f, 0.6f, 1, 1}, {1, 0.3f, 0.9f, 1},  {1, 1, 1, 1}};
+  });
+  // The paint splat lies under the result picture beside it.
+  sprite_template(engine, "le/paintsplat", size_of(576, 480), 1);
+  sprite_template(engine, "le/k1", size_of(288, 288), 2);
+  sprite_template(engine, "le/k2", size_of(288, 288), 2);
+}
+
+}  // namespace scenes

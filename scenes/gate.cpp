@@ -1,0 +1,25 @@
+// The interstitial gates: "gate", the way back to the menu that play scenes take, and
+// "gate_test", its twin on the advertising network's test unit.
+#include "ads/gate.h"
+
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+namespace {
+
+template <class Gate>
+void build_gate(eng::Engine& e) {
+  e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+  e.CreateObject("Background", {0, 0, 5}).add_sprite("bg/menu", {16.7f, 10});
+  e.CreateObject("Gate").add<Gate>();
+}
+
+}  // namespace
+
+void register_gate(eng::Engine& engine) {
+  engine.register_scene("gate", build_gate<u>);
+  engine.register_scene("gate_test", build_gate<are>);
+}
+
+}  // namespace scenes

@@ -1,0 +1,81 @@
+// The lesson scenes. "1r": the selector and all twelve lesson variants on "Main Camera" (the
+// selector first, so that it decides which variant runs), the question label, the board and
+// the background. "gui_lesson": a lesson that shows its question in the immediate-mode GUI,
+// with the GUI variant NewPref1 as the only, enabled, controller.
+#include "lesson/LessonController.h"
+#include "lesson/z_ras.h"
+#include "scenes/navigation.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+namespace {
+
+eng::GameObject& add_board(eng::Engine& e) {
+  // The controller moves the board to its place above the cards.
+  eng::GameObject& board = e.CreateObject("0_9175c_99c9df4b_orig");
+  board.add_sprite("0_9175c_99c9df4b_orig", {14.f, 4.2f});  // 1344 x 403 px
+  return board;
+}
+
+void add_background(eng::Engine& e) {
+  e.CreateObject("Background", {0, 0, 5}).add_sprite("bg/lesson", {1600 / 96.f, 960 / 96.f});
+}
+
+eng::GameObject& add_camera(eng::Engine& e) {
+  eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
+  cam.add_camera();
+  return cam;
+}
+
+template <class T>
+void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng::GUISkin& skin) {
+  T& v = enabled ? cam.add<T>() : cam.add_disabled<T>();
+  v.gtext = &label;
+  v.mySkin = &skin;
+}
+
+void build_lesson(eng::Engine& e) {
+  eng::GameObject& cam = add_camera(e);
+  cam.add<z_ras>();
+  add_background(e);
+  add_board(e);
+  // The question label, over the board.
+  eng::GameObject& label = e.CreateObject("Question");
+  eng::Text& text = label.add_text();
+  text.rect = {{0.5f, 0.3f}, {0, 0}, {620, 170}};
+  eng::GUISkin& skin = e.skin("lesson");
+  add_variant<NewPref>(cam, true, label, skin);
+  add_variant<NewPref1>(cam, false, label, skin);
+  add_variant<NewPref2>(cam, false, label, skin);
+  add_variant<NewPref3>(cam, true, label, skin);
+  add_variant<NewPref4>(cam, false, label, skin);
+  add_variant<NewPref5>(cam, false, label, skin);
+  add_variant<NewPref6>(cam, false, label, skin);
+  add_variant<NewPref7>(cam, false, label, skin);
+  add_variant<NewPref8>(cam, false, label, skin);
+  add_variant<NewPref9>(cam, false, label, skin);
+  add_variant<NewPref10>(cam, false, label, skin);
+  add_variant<NewPref11>(cam, false, label, skin);
+  add_home_button(e);
+}
+
+void build_gui_lesson(eng::Engine& e) {
+  eng::GameObject& cam = add_camera(e);
+  // The selector only sets the GUI scale factor here: it finds none of its variants.
+  cam.add<z_ras>();
+  add_background(e);
+  add_board(e);
+  NewPref1& lesson = cam.add<NewPref1>();
+  lesson.mySkin = &e.skin("lesson");
+  add_home_button(e);
+}
+
+}  // namespace
+
+void register_lesson(eng::Engine& engine) {
+  engine.register_scene("1r", build_lesson);
+  engine.register_scene("gui_lesson", build_gui_lesson);
+}
+
+}  // namespace scenes

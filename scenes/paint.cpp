@@ -1,0 +1,32 @@
+// The finger-painting scene "paint" and the template of a finished stroke, "zso/xa".
+#include "extras/ine.h"
+#include "scenes/navigation.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+namespace {
+
+void stroke_line(eng::LineRenderer& line, eng::Color colour) {
+  line.material.shader = "Sprites/Default";
+  line.startWidth = line.endWidth = 0.2f;
+  line.startColor = line.endColor = colour;
+  line.useWorldSpace = true;
+}
+
+}  // namespace
+
+void register_paint(eng::Engine& engine) {
+  engine.register_template(ine::kStrokeTemplate, [](eng::GameObject& o) {
+    stroke_line(o.add_line(), {0.95f, 0.2f, 0.55f, 1});  // a bright pink
+  });
+  engine.register_scene("paint", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera().background = {1, 0.97f, 0.88f, 1};
+    eng::GameObject& brush = e.CreateObject("Brush");
+    stroke_line(brush.add_line(), {1, 0.55f, 0.1f, 1});  // the open stroke: orange
+    brush.add<ine>();
+    add_home_button(e);
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,54 @@
+// The timed exercise: one exercise of the lesson controller against a 20-second countdown.
+// "Main Camera" holds the selector z_ras2 first (it enables the Russian or the English
+// variant before either runs), the two variants and game2, which swaps the cards' ka_p for
+// ka_p2 and shows the result; the object "k" is hidden when the result appears.
+#include "cards/timed_exercise.h"
+#include "lesson/LessonController.h"
+#include "lesson/z_ras.h"
+#include "scenes/navigation.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+namespace {
+
+template <class T>
+void add_variant(eng::GameObject& cam, eng::GameObject& label, eng::GUISkin& skin) {
+  T& v = cam.add<T>();
+  v.gtext = &label;
+  v.mySkin = &skin;
+}
+
+void build_timed(eng::Engine& e) {
+  eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
+  cam.add_camera();
+  cam.add<z_ras2>();
+  e.CreateObject("Background", {0, 0, 5}).add_sprite("bg/lesson", {1600 / 96.f, 960 / 96.f});
+  // The controller moves the board to its place above the cards.
+  e.CreateObject("0_9175c_99c9df4b_orig").add_sprite("0_9175c_99c9df4b_orig", {14.f, 4.2f});
+  eng::GameObject& label = e.CreateObject("Question");
+  label.add_text().rect = {{0.5f, 0.3f}, {0, 0}, {620, 170}};
+  eng::GUISkin& skin = e.skin("lesson");
+  add_variant<NewPref>(cam, label, skin);
+  add_variant<NewPref3>(cam, label, skin);
+  cam.add<game2>();
+
+  // Where the result picture appears; hidden when it does.
+  e.CreateObject("k", {7, 0, 0}).add_sprite("le/k", {2, 2});  // 192 px
+
+  eng::GameObject& timer = e.CreateObject("Timer");
+  eng::Text& text = timer.add_text();
+  text.rect = {{1, 0}, {-70, 45}, {110, 70}};
+  text.set_fontSize(52);
+  timer.add<countt>().startText = &text;
+
+  add_home_button(e);
+}
+
+}  // namespace
+
+void register_timed(eng::Engine& engine) {
+  engine.register_scene("timed", build_timed);
+}
+
+}  // namespace scenes

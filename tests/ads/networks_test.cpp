@@ -1,0 +1,196 @@
+// The window game's advertising networks: the house network (loads on a thread of its own,
+// shows its card until the close button is pressed, draws its banner strip once loaded) and
+// the network that never fills.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/house_ads.h"
+#include "platform/none_ads.h"
+#include "support/harness.h"
+
+namespace {
+
+using eng::HouseAdNetwork;
+using Clock = std::chrono::steady_clock;
+
+struct House : testing_support::Harness {
+  HouseAdNetwork net{engine, 0.05};
+  std::vector<std::string> heard;
+  std::thread::id game_thread = std::this_thread::get_id();
+  bool handlers_on_game_thread = true;
+
+  std::shared_ptr<eng::Interstitial> interstitial() {
+    auto ad = net.CreateInterstitial("any unit");
+    auto note = [this](const char* what) {
+      return [this, what] {
+        heard.push_back(what);
+        if (std::this_thread::get_id() != game_thread) handlers_on_game_thread = false;
+      };
+    };
+    ad->OnAdLoaded = note("loaded");
+    ad->OnAdOpening = note("opening");
+    ad->OnAdClosed = note("closed");
+    ad->OnAdFailedToLoad = [this](const std::string& m) { heard.push_back("failed " + m); };
+    return ad;
+  }
+  // Runs frames until the condition holds or two seconds have passed.
+  template <class Pred>
+  bool frames_until(Pred done) {
+    auto until = Clock::now() + std::chrono::seconds(2);
+    while (!done() && Clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      frame();
+    }
+    return done();
+  }
+  eng::GameObject* find(const char* name) { return engine.Find(name); }
+};
+
+TEST(HouseNetwork, LoadsOnItsOwnThreadAndReportsOnTheGameThread) {
+  House h;
+  auto ad = h.interstitial();
+  ad->LoadAd();
+  EXPECT_FALSE(ad->IsLoaded());
+  auto until = Clock::now() + std::chrono::seconds(2);
+  while (!ad->IsLoaded() && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(ad->IsLoaded());
+  EXPECT_TRUE(h.heard.empty()) << "the event waits for the game thread";
+  h.frame();
+  EXPECT_EQ(h.heard, (std::vector<std::string>{"loaded"}));
+  EXPECT_TRUE(h.handlers_on_game_thread);
+}
+
+TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
+  House h;
+  auto ad = h.interstitial();
+  ad->Show();  // not loaded yet: nothing
+  h.frame();
+  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject), nullptr);
+  ad->LoadAd();
+  ASSERT_TRUE(h.frames_until([&] { return !h.heard.empty(); }));
+  ad->Show();
+  ad->Show();  // once only
+  h.frame();
+  EXPECT_EQ(h.heard, (std::vector<std::string>{"loaded", "opening"}));
+
+  eng::GameObject* card = h.find(HouseAdNetwork::kCardObject);
+  eng::GameObject* close = h.find(HouseAdNetwork::kCloseObject);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(card->image()->picture(), "ads/house");
+  eng::Rect full = h.engine.ui_rect(card->image()->rect);
+  EXPECT_NEAR(full.x, 0, 0.01);
+  EXPECT_NEAR(full.y, 0, 0.01);
+  EXPECT_NEAR(full.w, 800, 0.01);
+  EXPECT_NEAR(full.h, 480, 0.01);
+  EXPECT_EQ(close->image()->picture(), "ads/close");
+  eng::Rect corner = h.engine.ui_rect(close->button()->rect);
+  EXPECT_GT(corner.x, 700);
+  EXPECT_LT(corner.y, 30);
+
+  // The card stays over a scene that loads while it is open, and takes the clicks meant for
+  // that scene's buttons.
+  bool below_clicked = false;
+  h.engine.register_scene("below", [&below_clicked](eng::Engine& e) {
+    eng::Button& b = e.CreateObject("Below").add_button();
+    b.rect = {{0.5f, 0.5f}, {0, 0}, {400, 300}};
+    b.on_click = [&below_clicked] { below_clicked = true; };
+  });
+  h.engine.LoadScene("below");
+  ASSERT_NE(h.find(HouseAdNetwork::kCardObject), nullptr);
+  h.input.pointer = {400, 240};
+  h.input.button_up = true;
+  h.frame();
+  EXPECT_FALSE(below_clicked);
+
+  eng::Vec2 centre{corner.x + corner.w / 2, 480 - (corner.y + corner.h / 2)};
+  h.input.pointer = centre;
+  h.input.button_up = true;
+  h.frame();
+  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject), nullptr);
+  EXPECT_EQ(h.find(HouseAdNetwork::kCloseObject), nullptr);
+  EXPECT_EQ(h.heard.size(), 2u) << "closed comes as an event, in the next frame";
+  h.frame();
+  EXPECT_EQ(h.heard, (std::vector<std::string>{"loaded", "opening", "closed"}));
+  EXPECT_TRUE(h.handlers_on_game_thread);
+  EXPECT_FALSE(below_clicked);
+}
+
+// The gate that showed it may be gone while the card is open; the card still closes.
+TEST(HouseNetwork, TheCardClosesAfterItsRequesterIsGone) {
+  House h;
+  auto ad = h.interstitial();
+  ad->LoadAd();
+  ASSERT_TRUE(h.frames_until([&] { return ad->IsLoaded(); }));
+  ad->Show();
+  ad.reset();
+  h.frame();
+  eng::GameObject* close = h.find(HouseAdNetwork::kCloseObject);
+  ASSERT_NE(close, nullptr);
+  h.engine.click_in_next_frame(*close);
+  h.frame();
+  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject), nullptr);
+  h.frame();
+  EXPECT_EQ(h.heard.back(), "closed");
+}
+
+TEST(HouseNetwork, DrawsItsBannerStripAtTheBottomLeftOnceLoaded) {
+  House h;
+  auto banner = h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft);
+  banner->LoadAd();
+  h.frame();
+  EXPECT_EQ(h.find(HouseAdNetwork::kBannerObject), nullptr);
+  ASSERT_TRUE(h.frames_until([&] { return h.find(HouseAdNetwork::kBannerObject) != nullptr; }));
+  eng::GameObject& strip = *h.find(HouseAdNetwork::kBannerObject);
+  EXPECT_EQ(strip.image()->picture(), "ads/banner");
+  eng::Rect r = h.engine.ui_rect(strip.image()->rect);
+  EXPECT_NEAR(r.x, 0, 0.01);
+  EXPECT_NEAR(r.y, 430, 0.01);
+  EXPECT_NEAR(r.w, 320, 0.01);
+  EXPECT_NEAR(r.h, 50, 0.01);
+  EXPECT_TRUE(strip.kept());
+}
+
+// A network that goes while a load is pending stops at once and posts nothing.
+TEST(HouseNetwork, GoingAwayEndsPendingLoads) {
+  testing_support::Harness h;
+  bool loaded = false;
+  auto start = Clock::now();
+  {
+    HouseAdNetwork net(h.engine, 30);
+    auto ad = net.CreateInterstitial("any unit");
+    ad->OnAdLoaded = [&loaded] { loaded = true; };
+    ad->LoadAd();
+    net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::Top)->LoadAd();
+  }
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  h.frames(2);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(h.engine.Find(HouseAdNetwork::kBannerObject), nullptr);
+}
+
+TEST(NoneNetwork, NeverFills) {
+  testing_support::Harness h;
+  eng::NoneAdNetwork net(h.engine);
+  bool initialised = false;
+  net.Initialize([&initialised] { initialised = true; });
+  std::vector<std::string> heard;
+  auto ad = net.CreateInterstitial("any unit");
+  ad->OnAdLoaded = [&heard] { heard.push_back("loaded"); };
+  ad->OnAdFailedToLoad = [&heard](const std::string& m) { heard.push_back("failed: " + m); };
+  ad->LoadAd();
+  net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft)->LoadAd();
+  EXPECT_TRUE(heard.empty());
+  h.frame();
+  EXPECT_TRUE(initialised);
+  EXPECT_EQ(heard, (std::vector<std::string>{"failed: No fill"}));
+  EXPECT_FALSE(ad->IsLoaded());
+  ad->Show();
+  h.frames(2);
+  EXPECT_EQ(h.engine.objects().size(), 0u);
+}
+
+}  // namespace
