@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 
+#include "app/headless_game.h"
+#include "lesson/Banks.h"
+#include "lesson/Generators.h"
 #include "platform/data_root.h"
 #include "platform/sdl/fonts.h"
 #include "state/DisplayLanguage.h"
@@ -55,6 +60,75 @@ TEST(FontCoverageTest, LanguageNamesAndSignsInEveryLanguage) {
   for (DisplayLanguage lang : kAllLanguages) {
     expect_covered(lang, to_string(lang), "language name");
     expect_covered(lang, "0123456789 + - × : = < > ? ! . , ( ) / %", "signs");
+  }
+}
+
+// Every retained text and GUI label that a walk through every scene sets in a language: the
+// menu with a stored mark, both firework labels and each class, the lesson, the timed
+// exercise, counting, drawing, the GUI lesson and the gate.
+std::set<std::string> texts_shown(const char* tag) {
+  std::ostringstream trace;
+  {
+    HeadlessGame game(trace);
+    std::istringstream script(std::string(R"({"language": ")") + tag + R"("}
+{"prefs": {"highscore": 7}}
+{"load": "main"}
+{"wait": 0.2}
+{"click": "But"}
+{"click": "But"}
+{"click": "Button2"}
+{"click": "Button3"}
+{"click": "Button1"}
+{"load": "1r"}
+{"wait": 0.2}
+{"load": "timed"}
+{"wait": 1.5}
+{"load": "count"}
+{"wait": 0.2}
+{"load": "draw"}
+{"wait": 0.2}
+{"load": "paint"}
+{"wait": 0.2}
+{"load": "gui_lesson"}
+{"wait": 0.2}
+{"dump": "gui"}
+{"load": "gate"}
+{"wait": 0.2}
+)");
+    std::ostringstream errors;
+    EXPECT_EQ(game.runner.run(script, errors), 0) << errors.str();
+  }
+  std::set<std::string> texts;
+  std::istringstream lines(trace.str());
+  for (std::string line; std::getline(lines, line);) {
+    nlohmann::json ev = nlohmann::json::parse(line);
+    if (ev["ev"] == "text") texts.insert(ev["text"].get<std::string>());
+    if (ev["ev"] == "dump" && ev.contains("gui"))
+      for (const auto& label : ev["gui"]) texts.insert(label["text"].get<std::string>());
+  }
+  return texts;
+}
+
+TEST(FontCoverageTest, EveryTextOfEverySceneInEveryLanguage) {
+  for (const char* tag :
+       {"ru-RU", "de-DE", "it-IT", "ar-EG", "zh-CN", "fr-FR", "pt-BR", "ko-KR", "ja-JP", "en-US"}) {
+    std::set<std::string> texts = texts_shown(tag);
+    EXPECT_GT(texts.size(), 8u) << tag;  // the walk did reach the scenes' texts
+    for (const std::string& t : texts) expect_covered(language_of_tag(tag), t, tag);
+  }
+}
+
+// Every question text the generators make, with each fixed piece of every variant, over
+// enough exercises that every kind comes up many times.
+TEST(FontCoverageTest, EveryQuestionOfEveryVariant) {
+  lesson::load_game_banks();
+  for (const LessonVariant& v : lesson_variants()) {
+    eng::Random random;
+    random.seed(11);
+    std::set<std::string> questions;
+    for (int level = 1; level <= 3; ++level)
+      for (int i = 0; i < 3000; ++i) questions.insert(lesson::generate(level, v, random).prim);
+    for (const std::string& q : questions) expect_covered(v.language, q, v.type);
   }
 }
 
