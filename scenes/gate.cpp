@@ -2,6 +2,7 @@
 // "gate_test", its twin on the advertising network's test unit.
 #include "ads/gate.h"
 
+#include "scenes/background.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -11,7 +12,7 @@ namespace {
 template <class Gate>
 void build_gate(eng::Engine& e) {
   e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-  e.CreateObject("Background", {0, 0, 5}).add_sprite("bg/menu", {16.7f, 10});
+  add_background(e, "bg/menu");
   e.CreateObject("Gate").add<Gate>();
 }
 

@@ -4,6 +4,7 @@
 // with the GUI variant NewPref1 as the only, enabled, controller.
 #include "lesson/LessonController.h"
 #include "lesson/z_ras.h"
+#include "scenes/background.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
 
@@ -16,10 +17,6 @@ eng::GameObject& add_board(eng::Engine& e) {
   eng::GameObject& board = e.CreateObject("0_9175c_99c9df4b_orig");
   board.add_sprite("0_9175c_99c9df4b_orig", {14.f, 4.2f});  // 1344 x 403 px
   return board;
-}
-
-void add_background(eng::Engine& e) {
-  e.CreateObject("Background", {0, 0, 5}).add_sprite("bg/lesson", {1600 / 96.f, 960 / 96.f});
 }
 
 eng::GameObject& add_camera(eng::Engine& e) {
@@ -38,7 +35,7 @@ void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng
 void build_lesson(eng::Engine& e) {
   eng::GameObject& cam = add_camera(e);
   cam.add<z_ras>();
-  add_background(e);
+  add_background(e, "bg/lesson");
   add_board(e);
   // The question label, over the board.
   eng::GameObject& label = e.CreateObject("Question");
@@ -64,7 +61,7 @@ void build_gui_lesson(eng::Engine& e) {
   eng::GameObject& cam = add_camera(e);
   // The selector only sets the GUI scale factor here: it finds none of its variants.
   cam.add<z_ras>();
-  add_background(e);
+  add_background(e, "bg/lesson");
   add_board(e);
   NewPref1& lesson = cam.add<NewPref1>();
   lesson.mySkin = &e.skin("lesson");

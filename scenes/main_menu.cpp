@@ -8,6 +8,7 @@
 #include "menu/mark.h"
 #include "menu/options.h"
 #include "menu/start_exit.h"
+#include "scenes/background.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
 
@@ -69,7 +70,7 @@ void picture_button(eng::Engine& e, const std::string& name, const std::string& 
 
 void build_menu(eng::Engine& e) {
   e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-  e.CreateObject("Background", {0, 0, 5}).add_sprite("bg/menu", {16.7f, 10});
+  add_background(e, "bg/menu");
   e.CreateObject("Mainmenu").add<Mainmenu>();
 
   eng::GameObject& prompt = e.CreateObject("Prompt");

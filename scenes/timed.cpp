@@ -5,6 +5,7 @@
 #include "cards/timed_exercise.h"
 #include "lesson/LessonController.h"
 #include "lesson/z_ras.h"
+#include "scenes/background.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
 
@@ -23,7 +24,7 @@ void build_timed(eng::Engine& e) {
   eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
   cam.add_camera();
   cam.add<z_ras2>();
-  e.CreateObject("Background", {0, 0, 5}).add_sprite("bg/lesson", {1600 / 96.f, 960 / 96.f});
+  add_background(e, "bg/lesson");
   // The controller moves the board to its place above the cards.
   e.CreateObject("0_9175c_99c9df4b_orig").add_sprite("0_9175c_99c9df4b_orig", {14.f, 4.2f});
   eng::GameObject& label = e.CreateObject("Question");
