@@ -64,6 +64,8 @@ class Button {
   // The click action and the behaviour it belongs to (the runner's "click" finds it by type).
   Behaviour* owner = nullptr;
   std::function<void()> on_click;
+  // Drawn as a plain panel when it has no picture; false: an invisible area that takes clicks.
+  bool visible = true;
   void click() const {
     if (on_click) on_click();
   }

@@ -95,7 +95,9 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
 
     GameObject& blocker = e.CreateObject(kBlockerObject);
     blocker.DontDestroyOnLoad();
-    blocker.add_button().rect = full;
+    Button& catcher = blocker.add_button();
+    catcher.rect = full;
+    catcher.visible = false;
 
     objects_ = {card.id(), close.id(), blocker.id()};
   }

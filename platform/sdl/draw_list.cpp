@@ -195,7 +195,7 @@ DrawList build_draw_list(const Engine& engine) {
       item.what = img->picture();
       item.rect = engine.ui_rect(img->rect);
       list.items.push_back(std::move(item));
-    } else if (const Button* b = o->button()) {
+    } else if (const Button* b = o->button(); b && b->visible) {
       // A button without a picture still shows where it is.
       DrawItem item;
       item.kind = DrawItem::Kind::Panel;

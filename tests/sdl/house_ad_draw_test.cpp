@@ -1,0 +1,48 @@
+// The house advertisement as the window draws it: the card fills the screen and nothing is
+// painted over it but its close button (the area that takes the clicks stays invisible).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/house_ads.h"
+#include "platform/sdl/draw_list.h"
+#include "support/harness.h"
+
+namespace {
+
+using eng::sdl::DrawItem;
+
+TEST(HouseAdDrawTest, NothingButTheCloseButtonIsDrawnOverTheCard) {
+  testing_support::Harness h;
+  eng::HouseAdNetwork net(h.engine, 0.01);
+  h.engine.register_scene("s", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+  });
+  h.engine.LoadScene("s");
+  auto ad = net.CreateInterstitial("unit");
+  bool loaded = false;
+  ad->OnAdLoaded = [&loaded] { loaded = true; };
+  ad->LoadAd();
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!loaded && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    h.frame();
+  }
+  ASSERT_TRUE(loaded);
+  ad->Show();
+  h.frame();
+
+  eng::sdl::DrawList list = eng::sdl::build_draw_list(h.engine);
+  std::vector<std::string> over_card;
+  bool card_seen = false;
+  for (const DrawItem& i : list.items) {
+    if (card_seen)
+      over_card.push_back(i.kind == DrawItem::Kind::Picture ? i.what : "a panel or text");
+    card_seen = card_seen || (i.kind == DrawItem::Kind::Picture && i.what == "ads/house");
+  }
+  ASSERT_TRUE(card_seen);
+  EXPECT_EQ(over_card, (std::vector<std::string>{"ads/close"}));
+}
+
+}  // namespace
