@@ -1,8 +1,14 @@
 #include "platform/sdl/input_map.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng::sdl {
+
+namespace {
+// The touch a held left mouse button makes; no device numbers its fingers so.
+constexpr SDL_FingerID kMouseFinger = std::numeric_limits<SDL_FingerID>::min();
+}  // namespace
 
 Vec2 window_to_screen(float x, float y, int height) {
   return {x, static_cast<float>(height) - y};
@@ -42,6 +48,19 @@ InputMap::Finger* InputMap::find(SDL_FingerID id) {
   return nullptr;
 }
 
+void InputMap::move(Finger& f, Vec2 at) {
+  f.at = at;
+  if (f.phase != TouchPhase::Began) f.phase = TouchPhase::Moved;
+}
+
+void InputMap::lift(Finger& f, Vec2 at) {
+  f.at = at;
+  if (f.phase == TouchPhase::Began)
+    f.ends_next = true;
+  else
+    f.phase = TouchPhase::Ended;
+}
+
 int InputMap::free_id() const {
   for (int id = 0;; ++id)
     if (std::none_of(fingers_.begin(), fingers_.end(),
@@ -53,8 +72,10 @@ bool InputMap::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-      if (!primary_is_finger_ || !primary_down_)
+      if (!primary_is_finger_ || !primary_down_) {
         next_.pointer = window_to_screen(e.motion.x * scale_, e.motion.y * scale_, height_);
+        if (Finger* m = find(kMouseFinger)) move(*m, next_.pointer);
+      }
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -64,8 +85,13 @@ bool InputMap::handle(const SDL_Event& e) {
         if (primary_down_) return true;
         primary_is_finger_ = false;
         press(at);
+        // A drag with the mouse is also a touch, so that a finger's strokes can be drawn
+        // with the mouse too; a phone's real touches come as fingers.
+        if (!find(kMouseFinger))
+          fingers_.push_back({kMouseFinger, free_id(), at, TouchPhase::Began});
       } else if (primary_down_ && !primary_is_finger_) {
         release(at);
+        if (Finger* m = find(kMouseFinger)) lift(*m, at);
       }
       return true;
     }
@@ -87,16 +113,12 @@ bool InputMap::handle(const SDL_Event& e) {
         return true;
       }
       if (!f) return true;
-      f->at = at;
       bool primary = primary_is_finger_ && primary_down_ && primary_ == f->sdl_id;
       if (e.type == SDL_FINGERMOTION) {
-        if (f->phase != TouchPhase::Began) f->phase = TouchPhase::Moved;
+        move(*f, at);
         if (primary) next_.pointer = at;
       } else {
-        if (f->phase == TouchPhase::Began)
-          f->ends_next = true;
-        else
-          f->phase = TouchPhase::Ended;
+        lift(*f, at);
         if (primary) release(at);
       }
       return true;

@@ -1,7 +1,8 @@
 // Turns SDL's mouse, touch and key events into the engine's input of a frame: the primary
 // button is the left mouse button or the first finger down, the pointer follows it, screen
-// points are pixels with the origin at the bottom-left corner. Mouse events that SDL makes up
-// from touches are dropped, so a tap counts once. Escape and the Android back key release
+// points are pixels with the origin at the bottom-left corner. A drag with the left mouse
+// button is also a touch. Mouse events that SDL makes up from touches, and touches it makes up
+// from the mouse, are dropped, so a tap counts once. Escape and the Android back key release
 // "escape".
 #pragma once
 
@@ -44,6 +45,8 @@ class InputMap {
   };
   void press(Vec2 at);
   void release(Vec2 at);
+  void move(Finger& f, Vec2 at);
+  void lift(Finger& f, Vec2 at);
   Finger* find(SDL_FingerID id);
   int free_id() const;
 

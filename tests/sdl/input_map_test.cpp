@@ -127,13 +127,32 @@ TEST(InputMapTest, ATouchIsTheButtonOnceAndMouseEventsMadeFromItAreDropped) {
   EXPECT_TRUE(f.next({}).touches.empty());
 }
 
-TEST(InputMapTest, TouchesMadeUpFromTheMouseAreDropped) {
+TEST(InputMapTest, AMouseDragIsOneTouchAndTouchesMadeUpFromTheMouseAreDropped) {
   Frames f;
   eng::Input a = f.next({mouse(SDL_MOUSEBUTTONDOWN, 10, 10),
                          finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)});
   EXPECT_TRUE(a.button_down);
-  EXPECT_TRUE(a.touches.empty());
   EXPECT_FLOAT_EQ(a.pointer.x, 10);
+  ASSERT_EQ(a.touches.size(), 1u);
+  EXPECT_EQ(a.touches[0].phase, eng::TouchPhase::Began);
+  EXPECT_FLOAT_EQ(a.touches[0].position.x, 10);
+
+  eng::Input still = f.next({});
+  ASSERT_EQ(still.touches.size(), 1u);
+  EXPECT_EQ(still.touches[0].phase, eng::TouchPhase::Stationary);
+
+  eng::Input moved = f.next({mouse(SDL_MOUSEMOTION, 30, 20)});
+  ASSERT_EQ(moved.touches.size(), 1u);
+  EXPECT_EQ(moved.touches[0].phase, eng::TouchPhase::Moved);
+  EXPECT_FLOAT_EQ(moved.touches[0].position.x, 30);
+
+  eng::Input up = f.next({mouse(SDL_MOUSEBUTTONUP, 30, 20)});
+  EXPECT_TRUE(up.button_up);
+  ASSERT_EQ(up.touches.size(), 1u);
+  EXPECT_EQ(up.touches[0].phase, eng::TouchPhase::Ended);
+  EXPECT_TRUE(f.next({}).touches.empty());
+  // Moving the mouse with no button held touches nothing.
+  EXPECT_TRUE(f.next({mouse(SDL_MOUSEMOTION, 50, 50)}).touches.empty());
 }
 
 TEST(InputMapTest, ATapBetweenTwoFramesBeginsInOneAndEndsInTheNext) {
