@@ -1,26 +1,41 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds kidsums and runs every test: the normal build, then the same
-# tests under AddressSanitizer + UndefinedBehaviorSanitizer and under ThreadSanitizer, then
-# each fuzzer for a short fixed time. QUICK=1 runs the normal build's tests only.
+# tests under AddressSanitizer + UndefinedBehaviorSanitizer, the engine and advertising tests
+# under ThreadSanitizer, then each fuzzer for a short fixed time. QUICK=1 runs the normal build's tests only.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
+started=$SECONDS
+stage() { echo "== $1 (at $((SECONDS - started)) s)"; }
+
+stage "build and tests"
 bash "$root/tools/build.sh"
 (cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure -j "$jobs")
 [ "${QUICK:-0}" = 1 ] && exit 0
 
-sanitized() {  # sanitizer build-dir ctest-args...
+sanitized() {  # sanitizer build-dir [target test-program]...
   local san="$1" dir="$2"
   shift 2
-  echo "== tests under $san"
+  stage "tests under $san"
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIDSUMS_SANITIZE="$san" \
     -DKIDSUMS_SDL=OFF -DKIDSUMS_BENCH=OFF >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs" "$@")
+  if [ $# -eq 0 ]; then
+    cmake --build "$dir" -j "$jobs"
+    (cd "$dir" && ctest --output-on-failure -j "$jobs")
+    return
+  fi
+  while [ $# -gt 0 ]; do
+    cmake --build "$dir" -j "$jobs" --target "$1"
+    KIDSUMS_ROOT="$root" "$dir/$2"
+    shift 2
+  done
 }
 UBSAN_OPTIONS=print_stacktrace=1 sanitized address,undefined "$root/build-asan"
-# Forking a child that is killed is not a thread question; TSan sees the rest.
-TSAN_OPTIONS=halt_on_error=1 sanitized thread "$root/build-tsan" -E StoreCrash
+# ThreadSanitizer watches the programs whose tests raise advertising events and post to the
+# game from other threads while frames run.
+TSAN_OPTIONS=halt_on_error=1 GTEST_FILTER="-StoreCrash.*" sanitized thread "$root/build-tsan" \
+  platform_tests tests/platform_tests ads_tests tests/ads/ads_tests
 
-echo "== fuzzing"
+stage "fuzzing"
 FUZZ_SECONDS="${FUZZ_SECONDS:-20}" bash "$root/tools/fuzz.sh"
+stage "done"
