@@ -71,6 +71,12 @@ class Engine {
   GameObject* Find(const std::string& name) const;
   // Every live object in creation order.
   std::vector<GameObject*> objects() const;
+  // Calls fn(const GameObject&) on the same objects in the same order, without making a
+  // list of them: for the drawing of every frame.
+  template <class Fn>
+  void for_each_object(Fn&& fn) const {
+    for (const auto& o : objects_) fn(static_cast<const GameObject&>(*o));
+  }
 
   // --- resources
   bool resource_exists(ResourceKind kind, const std::string& path);

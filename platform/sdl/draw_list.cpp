@@ -32,54 +32,118 @@ struct WorldView {
   }
 };
 
-struct WorldPart {
-  float z;
-  int order;
-  std::size_t seq;
-  DrawItem item;
+// The two vertices of a thick line's point, offset along the mitred normal of the
+// neighbouring segments, and its colour.
+struct Edge {
+  Vec2 left, right;
+  Color color;
 };
 
-void add_sprite(const WorldView& view, const GameObject& o, std::vector<WorldPart>& out) {
+Vec2 normal(Vec2 a, Vec2 b) {
+  float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  if (len < 1e-6f) return Vec2{0, 0};
+  return Vec2{-dy / len, dx / len};
+}
+
+// A thick line through n points, point i being at(i); each point is asked for up to three
+// times, so that nothing is stored on the way.
+template <class PointAt>
+void thick_line(DrawItem& mesh, std::size_t n, PointAt at, float start_width, float end_width,
+                Color start_color, Color end_color) {
+  if (n < 2) return;
+  auto edge = [&](std::size_t i) {
+    float t = static_cast<float>(i) / static_cast<float>(n - 1);
+    float half = (start_width + (end_width - start_width) * t) / 2;
+    Vec2 p = at(i);
+    Vec2 a = i > 0 ? normal(at(i - 1), p) : Vec2{};
+    Vec2 b = i + 1 < n ? normal(p, at(i + 1)) : Vec2{};
+    Vec2 m{a.x + b.x, a.y + b.y};
+    float len = std::hypot(m.x, m.y);
+    Vec2 off{0, 0};
+    if (len > 1e-6f) {
+      m = {m.x / len, m.y / len};
+      Vec2 ref = (i > 0 && (a.x != 0 || a.y != 0)) ? a : b;
+      float cosine = m.x * ref.x + m.y * ref.y;
+      // Sharp turns would give long spikes: the mitre is held to twice the half width.
+      float scale = half / std::max(cosine, 0.5f);
+      off = {m.x * scale, m.y * scale};
+    }
+    return Edge{
+        {p.x + off.x, p.y + off.y}, {p.x - off.x, p.y - off.y}, mix(start_color, end_color, t)};
+  };
+  Edge e = edge(0);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    Edge f = edge(i + 1);
+    const Vec2 quad[6] = {e.left, e.right, f.left, e.right, f.right, f.left};
+    const Color qc[6] = {e.color, e.color, f.color, e.color, f.color, f.color};
+    mesh.vertices.insert(mesh.vertices.end(), quad, quad + 6);
+    mesh.colors.insert(mesh.colors.end(), qc, qc + 6);
+    e = f;
+  }
+}
+
+// Hands out the items of a list one after another: first those it has, then those kept from
+// a longer list before, then new ones; finish() keeps the ones left over for later.
+class ItemFiller {
+ public:
+  explicit ItemFiller(DrawList& list) : items_(list.items), spare_(list.storage.spare) {}
+  DrawItem& next(DrawItem::Kind kind) {
+    if (used_ == items_.size()) {
+      if (spare_.empty()) {
+        items_.emplace_back();
+      } else {
+        items_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+      }
+    }
+    DrawItem& item = items_[used_++];
+    item.reset(kind);
+    return item;
+  }
+  void finish() {
+    while (items_.size() > used_) {
+      spare_.push_back(std::move(items_.back()));
+      items_.pop_back();
+    }
+  }
+
+ private:
+  std::vector<DrawItem>& items_;
+  std::vector<DrawItem>& spare_;
+  std::size_t used_ = 0;
+};
+
+constexpr int kSpritePart = -1, kLinePart = -2;
+
+void fill_sprite(const WorldView& view, const GameObject& o, DrawItem& item) {
   const Sprite& s = *o.sprite();
   Vec2 c = view(o.position());
   float w = std::fabs(s.size.x) * view.pixels_per_unit,
         h = std::fabs(s.size.y) * view.pixels_per_unit;
-  DrawItem item;
-  item.kind = DrawItem::Kind::Picture;
   item.what = s.picture;
   item.rect = {c.x - w / 2, c.y - h / 2, w, h};
   item.color = s.tint;
-  out.push_back({o.position().z, s.order, out.size(), std::move(item)});
 }
 
-void add_line(const WorldView& view, const GameObject& o, std::vector<WorldPart>& out) {
+void fill_line(const WorldView& view, const GameObject& o, DrawItem& item) {
   const LineRenderer& l = *o.line();
-  if (l.positionCount() < 2) return;
-  std::vector<Vec2> points;
-  for (Vec3 p : l.positions()) points.push_back(view(l.useWorldSpace ? p : o.position() + p));
-  DrawItem item;
-  item.kind = DrawItem::Kind::Mesh;
+  const std::vector<Vec3>& ps = l.positions();
   item.additive = l.material.additive;
-  add_thick_line(item, points, l.startWidth * view.pixels_per_unit,
-                 l.endWidth * view.pixels_per_unit, l.startColor, l.endColor);
-  float z = l.useWorldSpace ? l.positions().front().z : o.position().z;
-  out.push_back({z, 0, out.size(), std::move(item)});
+  thick_line(
+      item, ps.size(),
+      [&](std::size_t i) { return view(l.useWorldSpace ? ps[i] : o.position() + ps[i]); },
+      l.startWidth * view.pixels_per_unit, l.endWidth * view.pixels_per_unit, l.startColor,
+      l.endColor);
 }
 
-void add_burst(const WorldView& view, const GameObject& o, double now,
-               std::vector<WorldPart>& out) {
+void fill_particle(const WorldView& view, const GameObject& o, int i, double now, DrawItem& item) {
   const ParticleBurst& b = *o.particles();
-  std::vector<Particle> ps = particles_at(b, o.position(), now - b.born);
+  Particle p = particle_at(b, o.position(), now - b.born, i);
   float size = kParticleSize * view.pixels_per_unit;
-  for (const Particle& p : ps) {
-    Vec2 c = view({p.at.x, p.at.y, o.position().z});
-    DrawItem item;
-    item.kind = b.picture.empty() ? DrawItem::Kind::Panel : DrawItem::Kind::Picture;
-    item.what = b.picture;
-    item.rect = {c.x - size / 2, c.y - size / 2, size, size};
-    item.color = p.color;
-    out.push_back({o.position().z, 0, out.size(), std::move(item)});
-  }
+  Vec2 c = view({p.at.x, p.at.y, o.position().z});
+  item.what = b.picture;
+  item.rect = {c.x - size / 2, c.y - size / 2, size, size};
+  item.color = p.color;
 }
 
 bool same(Vec2 a, Vec2 b) {
@@ -99,113 +163,114 @@ bool DrawItem::operator==(const DrawItem& o) const {
                     [](Vec2 a, Vec2 b) { return same(a, b); });
 }
 
-std::vector<Particle> particles_at(const ParticleBurst& burst, Vec3 origin, double age) {
-  std::vector<Particle> out;
-  if (age < 0 || age >= burst.lifetime || burst.count <= 0) return out;
+void DrawItem::reset(Kind k) {
+  kind = k;
+  what.clear();
+  rect = {};
+  color = {};
+  font_size = 0;
+  align = Align::Left;
+  middle = false;
+  wrap = true;
+  bold = false;
+  vertices.clear();
+  colors.clear();
+  additive = false;
+}
+
+int live_particles(const ParticleBurst& burst, double age) {
+  if (age < 0 || age >= burst.lifetime || burst.count <= 0) return 0;
+  return burst.count;
+}
+
+Particle particle_at(const ParticleBurst& burst, Vec3 origin, double age, int i) {
   float t = static_cast<float>(age);
   float fade = 1 - t / burst.lifetime;
-  out.reserve(static_cast<std::size_t>(burst.count));
-  for (int i = 0; i < burst.count; ++i) {
-    // Golden-angle directions spread the particles evenly round the circle; the speeds,
-    // scrambled by a multiplicative hash, vary from half to the full speed so that the
-    // burst fills out instead of a ring.
-    float angle = 2.39996323f * static_cast<float>(i);
-    std::uint32_t hash = (static_cast<std::uint32_t>(i) + 1u) * 2654435761u;
-    float frac = static_cast<float>(hash >> 8) / 16777216.f;
-    float speed = burst.speed * (0.5f + 0.5f * frac);
-    Vec2 at{origin.x + std::cos(angle) * speed * t,
-            origin.y + std::sin(angle) * speed * t - 0.5f * burst.gravity * t * t};
-    Color c = burst.colors.empty()
-                  ? Color{}
-                  : burst.colors[static_cast<std::size_t>(i) % burst.colors.size()];
-    c.a *= fade;
-    out.push_back({at, c});
-  }
+  // Golden-angle directions spread the particles evenly round the circle; the speeds,
+  // scrambled by a multiplicative hash, vary from half to the full speed so that the
+  // burst fills out instead of a ring.
+  float angle = 2.39996323f * static_cast<float>(i);
+  std::uint32_t hash = (static_cast<std::uint32_t>(i) + 1u) * 2654435761u;
+  float frac = static_cast<float>(hash >> 8) / 16777216.f;
+  float speed = burst.speed * (0.5f + 0.5f * frac);
+  Vec2 at{origin.x + std::cos(angle) * speed * t,
+          origin.y + std::sin(angle) * speed * t - 0.5f * burst.gravity * t * t};
+  Color c = burst.colors.empty() ? Color{}
+                                 : burst.colors[static_cast<std::size_t>(i) % burst.colors.size()];
+  c.a *= fade;
+  return {at, c};
+}
+
+std::vector<Particle> particles_at(const ParticleBurst& burst, Vec3 origin, double age) {
+  std::vector<Particle> out;
+  int n = live_particles(burst, age);
+  out.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) out.push_back(particle_at(burst, origin, age, i));
   return out;
 }
 
 void add_thick_line(DrawItem& mesh, const std::vector<Vec2>& points, float start_width,
                     float end_width, Color start_color, Color end_color) {
-  std::size_t n = points.size();
-  if (n < 2) return;
-  // Two vertices per point, offset along the mitred normal of the neighbouring segments.
-  std::vector<Vec2> left(n), right(n);
-  std::vector<Color> col(n);
-  auto normal = [](Vec2 a, Vec2 b) {
-    float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-    if (len < 1e-6f) return Vec2{0, 0};
-    return Vec2{-dy / len, dx / len};
-  };
-  for (std::size_t i = 0; i < n; ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(n - 1);
-    float half = (start_width + (end_width - start_width) * t) / 2;
-    Vec2 a = i > 0 ? normal(points[i - 1], points[i]) : Vec2{};
-    Vec2 b = i + 1 < n ? normal(points[i], points[i + 1]) : Vec2{};
-    Vec2 m{a.x + b.x, a.y + b.y};
-    float len = std::hypot(m.x, m.y);
-    Vec2 off{0, 0};
-    if (len > 1e-6f) {
-      m = {m.x / len, m.y / len};
-      Vec2 ref = (i > 0 && (a.x != 0 || a.y != 0)) ? a : b;
-      float cosine = m.x * ref.x + m.y * ref.y;
-      // Sharp turns would give long spikes: the mitre is held to twice the half width.
-      float scale = half / std::max(cosine, 0.5f);
-      off = {m.x * scale, m.y * scale};
-    }
-    left[i] = {points[i].x + off.x, points[i].y + off.y};
-    right[i] = {points[i].x - off.x, points[i].y - off.y};
-    col[i] = mix(start_color, end_color, t);
-  }
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    const Vec2 quad[6] = {left[i], right[i], left[i + 1], right[i], right[i + 1], left[i + 1]};
-    const Color qc[6] = {col[i], col[i], col[i + 1], col[i], col[i + 1], col[i + 1]};
-    mesh.vertices.insert(mesh.vertices.end(), quad, quad + 6);
-    mesh.colors.insert(mesh.colors.end(), qc, qc + 6);
-  }
+  thick_line(
+      mesh, points.size(), [&](std::size_t i) { return points[i]; }, start_width, end_width,
+      start_color, end_color);
 }
 
-DrawList build_draw_list(const Engine& engine) {
-  DrawList list;
+void build_draw_list(const Engine& engine, DrawList& out) {
   const GameObject* cam = engine.main_camera();
-  list.background = cam ? cam->camera()->background : Camera{}.background;
+  out.background = cam ? cam->camera()->background : Camera{}.background;
 
   WorldView view(engine);
   double now = engine.time().realtime;
-  std::vector<GameObject*> objects = engine.objects();
-  std::vector<WorldPart> world;
-  for (const GameObject* o : objects) {
-    if (!o->activeSelf() || o->destroying()) continue;
-    if (o->sprite()) add_sprite(view, *o, world);
-    if (o->line()) add_line(view, *o, world);
-    if (o->particles()) add_burst(view, *o, now, world);
-  }
-  std::stable_sort(world.begin(), world.end(), [](const WorldPart& a, const WorldPart& b) {
-    if (a.z != b.z) return a.z > b.z;
-    if (a.order != b.order) return a.order < b.order;
-    return a.seq < b.seq;
+  std::vector<DrawList::WorldPart>& world = out.storage.world;
+  world.clear();
+  engine.for_each_object([&](const GameObject& o) {
+    if (!o.activeSelf() || o.destroying()) return;
+    float z = o.position().z;
+    if (const Sprite* s = o.sprite()) world.push_back({z, s->order, world.size(), &o, kSpritePart});
+    if (const LineRenderer* l = o.line(); l && l->positionCount() >= 2)
+      world.push_back(
+          {l->useWorldSpace ? l->positions().front().z : z, 0, world.size(), &o, kLinePart});
+    if (const ParticleBurst* b = o.particles()) {
+      int n = live_particles(*b, now - b->born);
+      for (int i = 0; i < n; ++i) world.push_back({z, 0, world.size(), &o, i});
+    }
   });
-  for (WorldPart& p : world) list.items.push_back(std::move(p.item));
+  // The sequence number makes the order total, so that an unstable sort keeps creation order.
+  std::sort(world.begin(), world.end(),
+            [](const DrawList::WorldPart& a, const DrawList::WorldPart& b) {
+              if (a.z != b.z) return a.z > b.z;
+              if (a.order != b.order) return a.order < b.order;
+              return a.seq < b.seq;
+            });
+  ItemFiller items(out);
+  for (const DrawList::WorldPart& p : world) {
+    const GameObject& o = *p.object;
+    if (p.part == kSpritePart) {
+      fill_sprite(view, o, items.next(DrawItem::Kind::Picture));
+    } else if (p.part == kLinePart) {
+      fill_line(view, o, items.next(DrawItem::Kind::Mesh));
+    } else {
+      auto kind = o.particles()->picture.empty() ? DrawItem::Kind::Panel : DrawItem::Kind::Picture;
+      fill_particle(view, o, p.part, now, items.next(kind));
+    }
+  }
 
   float scale = static_cast<float>(engine.screen_height()) / 480.f;
-  for (const GameObject* o : objects) {
-    if (!o->activeSelf() || o->destroying()) continue;
-    if (const Image* img = o->image(); img && !img->picture().empty()) {
-      DrawItem item;
-      item.kind = DrawItem::Kind::Picture;
+  engine.for_each_object([&](const GameObject& o) {
+    if (!o.activeSelf() || o.destroying()) return;
+    if (const Image* img = o.image(); img && !img->picture().empty()) {
+      DrawItem& item = items.next(DrawItem::Kind::Picture);
       item.what = img->picture();
       item.rect = engine.ui_rect(img->rect);
-      list.items.push_back(std::move(item));
-    } else if (const Button* b = o->button(); b && b->visible) {
+    } else if (const Button* b = o.button(); b && b->visible) {
       // A button without a picture still shows where it is.
-      DrawItem item;
-      item.kind = DrawItem::Kind::Panel;
+      DrawItem& item = items.next(DrawItem::Kind::Panel);
       item.rect = engine.ui_rect(b->rect);
       item.color = {1, 1, 1, 0.75f};
-      list.items.push_back(std::move(item));
     }
-    if (const Text* t = o->text(); t && !t->text().empty()) {
-      DrawItem item;
-      item.kind = DrawItem::Kind::Text;
+    if (const Text* t = o.text(); t && !t->text().empty()) {
+      DrawItem& item = items.next(DrawItem::Kind::Text);
       item.what = t->text();
       item.rect = engine.ui_rect(t->rect);
       item.color = t->color;
@@ -213,21 +278,24 @@ DrawList build_draw_list(const Engine& engine) {
       item.align = t->align;
       item.middle = true;
       item.bold = t->bold;
-      list.items.push_back(std::move(item));
     }
-  }
+  });
 
   for (const GuiLabel& l : engine.gui().labels()) {
     if (l.text.empty()) continue;
-    DrawItem item;
-    item.kind = DrawItem::Kind::Text;
+    DrawItem& item = items.next(DrawItem::Kind::Text);
     item.what = l.text;
     item.rect = l.rect;
     item.color = l.color;
     item.font_size = std::max(1, l.font_size);
     item.wrap = l.wrap;
-    list.items.push_back(std::move(item));
   }
+  items.finish();
+}
+
+DrawList build_draw_list(const Engine& engine) {
+  DrawList list;
+  build_draw_list(engine, list);
   return list;
 }
 

@@ -37,6 +37,9 @@ std::optional<Face> script_face(char32_t c, DisplayLanguage lang);
 Face base_face(DisplayLanguage lang);
 
 std::u32string utf8_to_u32(std::string_view utf8);  // invalid bytes become U+FFFD
+// The character that starts at byte i of a UTF-8 text (i below its size), moving i past it;
+// an invalid byte is U+FFFD and moves i by one.
+char32_t next_char(std::string_view utf8, std::size_t& i);
 std::string u32_to_utf8(std::u32string_view text);
 
 class FontBook {

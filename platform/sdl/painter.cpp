@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,12 @@ Uint8 byte(float v) {
 }
 SDL_Color sdl_color(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+void append_number(std::string& s, long n) {
+  char digits[24];
+  auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  s.append(digits, end);
 }
 
 }  // namespace
@@ -83,9 +90,18 @@ SDL_Texture* Painter::picture(const std::string& path) {
 }
 
 const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage lang) {
-  std::string key = item.what + '\x1f' + std::to_string(item.font_size) + (item.bold ? "b" : "r") +
-                    std::to_string(static_cast<int>(item.align)) + code(lang) +
-                    (item.wrap ? std::to_string(std::lround(item.rect.w)) : "-");
+  // The key is built in a kept string: a text already drawn is found without allocating.
+  std::string& key = key_;
+  key.assign(item.what);
+  key += '\x1f';
+  append_number(key, item.font_size);
+  key += item.bold ? 'b' : 'r';
+  append_number(key, static_cast<int>(item.align));
+  key += code(lang);
+  if (item.wrap)
+    append_number(key, std::lround(item.rect.w));
+  else
+    key += '-';
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextBlock block;
@@ -120,7 +136,8 @@ void Painter::draw_text(const DrawItem& item, DisplayLanguage lang) {
 }
 
 void Painter::draw_mesh(const DrawItem& item) {
-  std::vector<SDL_Vertex> v(item.vertices.size());
+  std::vector<SDL_Vertex>& v = vertices_;
+  v.resize(item.vertices.size());
   for (std::size_t i = 0; i < v.size(); ++i)
     v[i] = {{item.vertices[i].x, item.vertices[i].y}, sdl_color(item.colors[i]), {0, 0}};
   SDL_SetRenderDrawBlendMode(renderer_, item.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -128,7 +145,12 @@ void Painter::draw_mesh(const DrawItem& item) {
 }
 
 SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, int h) {
-  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+  std::string& key = key_;
+  key.assign(path);
+  key += '@';
+  append_number(key, w);
+  key += 'x';
+  append_number(key, h);
   if (auto it = scaled_.find(key); it != scaled_.end()) {
     it->second.used = frame_;
     return it->second.texture;

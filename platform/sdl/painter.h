@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/assets.h"
 #include "platform/sdl/draw_list.h"
@@ -66,6 +67,10 @@ class Painter {
   std::map<std::string, std::uint64_t> sizes_seen_;  // (picture, size) -> last frame drawn
   std::set<std::string> logged_;
   std::uint64_t frame_ = 0;
+  // Kept from frame to frame so that drawing what is cached allocates nothing: the key of the
+  // text or scaled copy being looked up, the vertices of a mesh.
+  std::string key_;
+  std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace eng::sdl

@@ -80,11 +80,17 @@ void SdlRenderBackend::make_canvas() {
       renderer_, assets_, [](const std::string& t) { std::cerr << "kidsums: " << t << '\n'; });
 }
 
+void SdlRenderBackend::paint() {
+  if (!engine_) return;
+  make_canvas();
+  build_draw_list(*engine_, list_);
+  painter_->paint(list_, language_of_tag(language_));
+  SDL_RenderFlush(renderer_);
+}
+
 std::string SdlRenderBackend::screenshot(const std::string& name) {
   if (!engine_) return "";
-  make_canvas();
-  painter_->paint(build_draw_list(*engine_), language_of_tag(language_));
-  SDL_RenderFlush(renderer_);
+  paint();
   std::filesystem::path file = dir_ / (name + ".png");
   if (IMG_SavePNG(canvas_, file.c_str()) != 0) {
     log("cannot write " + file.string() + ": " + IMG_GetError());

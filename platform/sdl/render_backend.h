@@ -10,6 +10,7 @@
 
 #include "platform/headless/scriptable.h"
 #include "platform/sdl/assets.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/painter.h"
 
 namespace eng::sdl {
@@ -43,6 +44,9 @@ class SdlRenderBackend : public ScriptableBackend {
   void set_next_input(const Input& input) override { next_ = input; }
   ScriptedAdNetwork& scripted_ads() override { return ads_; }
   std::string screenshot(const std::string& name) override;
+  // Draws what the screen shows now on the off-screen canvas without writing it out, as the
+  // window draws a frame; a screenshot does this, then writes the picture.
+  void paint();
 
  private:
   void make_canvas();
@@ -54,6 +58,7 @@ class SdlRenderBackend : public ScriptableBackend {
   SDL_Surface* canvas_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
+  DrawList list_;  // rebuilt in place for every picture
   std::string language_ = "en-US";
   std::string platform_ = "Linux";
   int width_ = 800, height_ = 480;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/data_root.h"
 #include "platform/engine.h"
@@ -169,12 +170,13 @@ void SdlBackend::sample_input(Input& input) {
 }
 
 void SdlBackend::draw(const Engine& engine) {
-  DrawList list = build_draw_list(engine);
-  idle_ = !dirty_ && !input_arrived_ && list == shown_;
-  if (list == shown_ && !dirty_) return;
-  painter_->paint(list, language_of_tag(locale_));
+  build_draw_list(engine, next_);
+  bool unchanged = next_ == shown_;
+  idle_ = !dirty_ && !input_arrived_ && unchanged;
+  if (unchanged && !dirty_) return;
+  painter_->paint(next_, language_of_tag(locale_));
   SDL_RenderPresent(renderer_);
-  shown_ = std::move(list);
+  std::swap(shown_, next_);
   dirty_ = false;
   if (++presents_ == 1) {
     if (options_.timing) {

@@ -76,7 +76,9 @@ class SdlBackend : public Backend {
   std::unique_ptr<NoneAdNetwork> own_ads_;
   AdSdk* ads_ = nullptr;
   InputMap input_;
-  DrawList shown_;
+  // The list on the screen, and the one the next frame is built into; the two swap when a
+  // frame is presented, and each keeps its storage.
+  DrawList shown_, next_;
   std::string locale_;
   int width_ = 800, height_ = 480;
   bool input_arrived_ = false;

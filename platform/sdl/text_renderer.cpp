@@ -43,8 +43,10 @@ bool prepare(const LaidPiece& p) {
 
 Align start_aligned(const DrawItem& item, DisplayLanguage lang) {
   if (item.align != Align::Left) return item.align;
-  for (char32_t c : utf8_to_u32(item.what))
-    if (auto face = script_face(c, lang)) return *face == Face::Arabic ? Align::Right : Align::Left;
+  // Read in place: this runs for every text of every frame drawn.
+  for (std::size_t i = 0; i < item.what.size();)
+    if (auto face = script_face(next_char(item.what, i), lang))
+      return *face == Face::Arabic ? Align::Right : Align::Left;
   return Align::Left;
 }
 

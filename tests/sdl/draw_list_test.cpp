@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/engine.h"
 #include "support/harness.h"
 
@@ -94,6 +98,57 @@ TEST(DrawListTest, GuiLabelsAreDrawnLastAtTheirPixels) {
   EXPECT_FALSE(l.items[1].middle);
   // The same frame again gives the same list: the window need not present it.
   EXPECT_EQ(l, eng::sdl::build_draw_list(h.engine));
+}
+
+// The window builds each frame over the storage of an earlier list: whatever kind of item a
+// slot held before, and however long the list was, the result is the list built afresh.
+TEST(DrawListTest, AListBuiltOverAnEarlierOneEqualsOneBuiltAfresh) {
+  testing_support::Harness h;
+  h.engine.register_scene("s", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    eng::GameObject& text = e.CreateObject("text");
+    text.add_text().rect = {{0.5f, 0.5f}, {0, 0}, {200, 60}};
+    text.text()->set_fontSize(30);
+    text.text()->set_text("a text long enough to need its own storage");
+    text.text()->bold = true;
+    eng::LineRenderer& l = e.CreateObject("line", {0, 0, 1}).add_line();
+    l.set_positionCount(3);
+    l.SetPosition(0, {-1, 0, 1});
+    l.SetPosition(1, {0, 1, 1});
+    l.SetPosition(2, {1, 0, 1});
+    eng::ParticleBurst& b = e.CreateObject("burst", {0, 0, 2}).add_particles();
+    b.count = 5;
+    b.lifetime = 100;
+    e.CreateObject("sprite", {0, 0, 0}).add_sprite("a/picture/with/a/long/resource/path", {1, 1});
+    e.CreateObject("button").add_button().rect = {{0, 0}, {50, 50}, {40, 40}};
+    e.CreateObject("l").add<Labeller>();
+  });
+  h.engine.LoadScene("s");
+  h.frames(2);
+  // Each step shows some of the objects; the items move between slots and kinds.
+  const std::vector<std::vector<std::string>> hidden = {
+      {},
+      {"line"},
+      {"burst", "text"},
+      {"sprite", "line", "burst", "button"},
+      {},
+      {"burst"},
+      {"text", "line", "sprite", "burst", "button", "l"},
+      {"l"}};
+  eng::sdl::DrawList reused;
+  for (const auto& step : hidden) {
+    for (eng::GameObject* o : h.engine.objects())
+      if (o->name() != "Main Camera")
+        o->SetActive(std::find(step.begin(), step.end(), o->name()) == step.end());
+    h.frame();
+    eng::sdl::build_draw_list(h.engine, reused);
+    eng::sdl::DrawList fresh = eng::sdl::build_draw_list(h.engine);
+    std::string names;
+    for (const std::string& n : step) names += n + " ";
+    SCOPED_TRACE("hidden: " + names);
+    EXPECT_EQ(reused.items.size(), fresh.items.size());
+    EXPECT_EQ(reused, fresh);
+  }
 }
 
 TEST(DrawListTest, ParticlesFlyOutFallAndFadeWithinTheirLifetime) {
