@@ -1,11 +1,34 @@
 #include "app/headless_game.h"
 
 #include "app/dumps.h"
+#include "lesson/Banks.h"
 #include "scenes/scenes.h"
 
-HeadlessGame::HeadlessGame(std::ostream& trace_out)
+ScriptedGame::ScriptedGame(eng::ScriptableBackend& backend, std::ostream& trace_out)
     : trace(trace_out), engine(backend, &trace), runner(engine, backend, trace) {
   trace.set_engine(&engine);
   scenes::register_game(engine);
   add_game_dumps(runner);
+}
+
+void open_script(const std::string& script, std::istream& standard_input, std::ostream& err,
+                 ScriptSource& source) {
+  try {
+    lesson::load_game_banks();
+  } catch (const lesson::BankError& e) {
+    err << "kidsums: " << e.what() << '\n';
+    source.status = 1;
+    return;
+  }
+  if (script == "-") {
+    source.in = &standard_input;
+    return;
+  }
+  source.file.open(script);
+  if (!source.file) {
+    err << "kidsums: cannot open script " << script << '\n';
+    source.status = 2;
+    return;
+  }
+  source.in = &source.file;
 }

@@ -1,18 +1,43 @@
-// The game on the headless backend, with its trace writer and script runner set up: what
-// `kidsums --headless`, the fuzzers and the runner tests all drive.
+// The game driven by a scenario script: its trace writer, engine and script runner on a
+// backend that scripts can drive. HeadlessGame is the same on a headless backend of its own:
+// what `kidsums --headless`, the fuzzers and the runner tests all drive.
 #pragma once
 
+#include <fstream>
+#include <istream>
 #include <ostream>
+#include <string>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/runner.h"
 #include "platform/headless/trace.h"
 
-struct HeadlessGame {
-  explicit HeadlessGame(std::ostream& trace_out);
+struct ScriptedGame {
+  ScriptedGame(eng::ScriptableBackend& backend, std::ostream& trace_out);
 
-  eng::HeadlessBackend backend;
   eng::TraceWriter trace;
   eng::Engine engine;
   eng::ScriptRunner runner;
 };
+
+namespace detail {
+struct OwnHeadlessBackend {
+  eng::HeadlessBackend backend;
+};
+}  // namespace detail
+
+// The backend is a base so that it is made before the game that runs on it.
+struct HeadlessGame : detail::OwnHeadlessBackend, ScriptedGame {
+  explicit HeadlessGame(std::ostream& trace_out) : ScriptedGame(backend, trace_out) {}
+};
+
+// Where a script is read from, with the word problems loaded and checked: the file, or
+// standard input for "-". When something is wrong, `in` is null and `status` is the exit
+// status, the reason written to err.
+struct ScriptSource {
+  std::ifstream file;
+  std::istream* in = nullptr;
+  int status = 0;
+};
+void open_script(const std::string& script, std::istream& standard_input, std::ostream& err,
+                 ScriptSource& source);

@@ -18,10 +18,11 @@
 #include "scenes/scenes.h"
 #include "sdl/render_support.h"
 #include "state/GameManager.h"
+#include "support/counting_new.h"
 
 namespace {
 
-std::atomic<long> allocations{0};
+using testing_support::allocations;
 std::atomic<long> sdl_allocations{0};
 
 void* sdl_malloc(std::size_t n) {
@@ -41,22 +42,6 @@ void sdl_free(void* p) {
 }
 // Before SDL starts; memory SDL took before is freed with free() all the same.
 const int sdl_counted = SDL_SetMemoryFunctions(sdl_malloc, sdl_calloc, sdl_realloc, sdl_free);
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-namespace {
 
 struct Counts {
   long cxx = 0, sdl = 0;

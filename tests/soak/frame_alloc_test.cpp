@@ -1,33 +1,16 @@
 // The per-frame path of a waiting scene allocates nothing: every operator new is counted.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "lesson/Banks.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"
+#include "support/counting_new.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}
 
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-namespace {
+using testing_support::allocations;
 
 TEST(FrameAllocations, WaitingScenesAllocateNothingPerFrame) {
   lesson::load_game_banks();
