@@ -1,5 +1,7 @@
 // A backend that a scenario script can drive: the headless backend, and the window backend
-// when it renders a script off screen.
+// when it renders a script off screen. It keeps what a script sets (language, platform,
+// screen size, the next frame's input), the scripted advertising network and a store in
+// memory; each backend adds what it does with resources, sounds and screenshots.
 #pragma once
 
 #include <set>
@@ -7,20 +9,47 @@
 
 #include "platform/backend.h"
 #include "platform/headless/scripted_ads.h"
+#include "platform/input.h"
 
 namespace eng {
 
 class ScriptableBackend : public Backend {
  public:
-  virtual void set_language(const std::string& tag) = 0;
-  virtual void set_platform(const std::string& name) = 0;
-  virtual void set_screen(int width, int height) = 0;
+  void attach(Engine& engine) override { ads_.attach(engine); }
+  std::string system_language() override { return language_; }
+  std::string platform_name() override { return platform_; }
+  int screen_width() override { return width_; }
+  int screen_height() override { return height_; }
+  void play_sound(const std::string&, Vec3) override {}
+  void open_url(const std::string&) override {}
+  void quit() override {}
+  // The input the script set; what happens in one frame only does not carry over.
+  void sample_input(Input& input) override;
+  AdSdk& ads() override { return ads_; }
+  std::unique_ptr<StoreStorage> make_storage() override;
+
+  void set_language(const std::string& tag) { language_ = tag; }
+  void set_platform(const std::string& name) { platform_ = name; }
+  void set_screen(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
   // The input of the next frame.
-  virtual void set_next_input(const Input& input) = 0;
-  virtual ScriptedAdNetwork& scripted_ads() = 0;
+  void set_next_input(const Input& input) { next_ = input; }
+  ScriptedAdNetwork& scripted_ads() { return ads_; }
   // Writes what the screen shows to NAME.png; returns the file written, or "" when this
   // backend draws nothing.
   virtual std::string screenshot(const std::string& name) = 0;
+
+ protected:
+  const std::string& language() const { return language_; }
+
+ private:
+  std::string language_ = "en-US";
+  std::string platform_ = "Linux";
+  int width_ = 800, height_ = 480;
+  Input next_;
+  ScriptedAdNetwork ads_;
 };
 
 }  // namespace eng

@@ -32,25 +32,14 @@ SdlRenderBackend::~SdlRenderBackend() {
 
 void SdlRenderBackend::attach(Engine& engine) {
   engine_ = &engine;
-  ads_.attach(engine);
+  ScriptableBackend::attach(engine);
 }
 
 bool SdlRenderBackend::resource_exists(ResourceKind kind, const std::string& path) {
   if (kind == ResourceKind::Sound)
-    return !assets_.clip(code(language_of_tag(language_)), path).empty();
+    return !assets_.clip(code(language_of_tag(language())), path).empty();
   if (kind == ResourceKind::Picture) return assets_.picture_exists(path);
   return true;
-}
-
-void SdlRenderBackend::sample_input(Input& input) {
-  input = next_;
-  next_.button_down = next_.button_up = false;
-  next_.touches.clear();
-  next_.escape_released = false;
-}
-
-std::unique_ptr<StoreStorage> SdlRenderBackend::make_storage() {
-  return std::make_unique<MemoryStorage>();
 }
 
 // The game's log lines are in the trace already.
@@ -65,10 +54,11 @@ void SdlRenderBackend::free_canvas() {
 }
 
 void SdlRenderBackend::make_canvas() {
-  if (canvas_ && canvas_->w == width_ && canvas_->h == height_) return;
+  if (canvas_ && canvas_->w == screen_width() && canvas_->h == screen_height()) return;
   free_canvas();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  canvas_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  canvas_ = SDL_CreateRGBSurfaceWithFormat(0, screen_width(), screen_height(), 32,
+                                           SDL_PIXELFORMAT_ARGB8888);
   if (canvas_) renderer_ = SDL_CreateSoftwareRenderer(canvas_);
   if (!renderer_) {
     std::string why = SDL_GetError();
@@ -84,7 +74,7 @@ void SdlRenderBackend::paint() {
   if (!engine_) return;
   make_canvas();
   build_draw_list(*engine_, list_);
-  painter_->paint(list_, language_of_tag(language_));
+  painter_->paint(list_, language_of_tag(language()));
   SDL_RenderFlush(renderer_);
 }
 

@@ -22,27 +22,8 @@ class SdlRenderBackend : public ScriptableBackend {
   ~SdlRenderBackend() override;
 
   void attach(Engine& engine) override;
-  std::string system_language() override { return language_; }
-  std::string platform_name() override { return platform_; }
-  int screen_width() override { return width_; }
-  int screen_height() override { return height_; }
   bool resource_exists(ResourceKind kind, const std::string& path) override;
-  void play_sound(const std::string&, Vec3) override {}
-  void open_url(const std::string&) override {}
-  void quit() override {}
-  void sample_input(Input& input) override;
-  AdSdk& ads() override { return ads_; }
-  std::unique_ptr<StoreStorage> make_storage() override;
   void log(const std::string& text) override;
-
-  void set_language(const std::string& tag) override { language_ = tag; }
-  void set_platform(const std::string& name) override { platform_ = name; }
-  void set_screen(int width, int height) override {
-    width_ = width;
-    height_ = height;
-  }
-  void set_next_input(const Input& input) override { next_ = input; }
-  ScriptedAdNetwork& scripted_ads() override { return ads_; }
   std::string screenshot(const std::string& name) override;
   // Draws what the screen shows now on the off-screen canvas without writing it out, as the
   // window draws a frame; a screenshot does this, then writes the picture.
@@ -59,11 +40,6 @@ class SdlRenderBackend : public ScriptableBackend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
   DrawList list_;  // rebuilt in place for every picture
-  std::string language_ = "en-US";
-  std::string platform_ = "Linux";
-  int width_ = 800, height_ = 480;
-  Input next_;
-  ScriptedAdNetwork ads_;
 };
 
 }  // namespace eng::sdl

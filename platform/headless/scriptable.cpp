@@ -1,0 +1,18 @@
+#include "platform/headless/scriptable.h"
+
+#include "platform/store.h"
+
+namespace eng {
+
+void ScriptableBackend::sample_input(Input& input) {
+  input = next_;
+  next_.button_down = next_.button_up = false;
+  next_.touches.clear();
+  next_.escape_released = false;
+}
+
+std::unique_ptr<StoreStorage> ScriptableBackend::make_storage() {
+  return std::make_unique<MemoryStorage>();
+}
+
+}  // namespace eng
