@@ -28,7 +28,8 @@ struct Sprite {
 };
 
 // Where a retained UI element sits: its centre is at anchor × screen size plus offset × scale,
-// where scale = screen height / 480 (the layout is made for a screen 480 pixels high).
+// where scale is the engine's ui_scale(): the layout is made for a screen of 800x480 pixels and
+// scaled as large as it fits.
 // Anchor (0, 0) is the top-left corner of the screen, (1, 1) the bottom-right.
 struct UiRect {
   Vec2 anchor{0.5f, 0.5f};

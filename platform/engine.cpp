@@ -237,28 +237,32 @@ GameObject* Engine::main_camera() const {
 }
 
 namespace {
-struct View {
-  Vec3 centre{0, 0, -10};
-  float half_height = 5;
-};
-View view_of(const GameObject* cam) {
-  if (!cam) return {};
-  return {cam->position(), cam->camera()->orthographicSize};
-}
+constexpr float kLayoutWidth = 800, kLayoutHeight = 480;
 }  // namespace
 
-Vec3 Engine::ScreenToWorldPoint(Vec3 s) const {
-  View v = view_of(main_camera());
+float Engine::view_half_height() const {
+  const GameObject* cam = main_camera();
+  float half = cam ? cam->camera()->orthographicSize : 5.f;
   float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
-  float unit = 2 * v.half_height / h;
-  return {v.centre.x + (s.x - w / 2) * unit, v.centre.y + (s.y - h / 2) * unit, v.centre.z + s.z};
+  if (w <= 0 || h <= 0) return half;
+  // Narrower than the layout: keep its width in view.
+  return half * std::max(1.f, (kLayoutWidth / kLayoutHeight) * h / w);
+}
+
+Vec3 Engine::ScreenToWorldPoint(Vec3 s) const {
+  const GameObject* cam = main_camera();
+  Vec3 centre = cam ? cam->position() : Vec3{0, 0, -10};
+  float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
+  float unit = 2 * view_half_height() / h;
+  return {centre.x + (s.x - w / 2) * unit, centre.y + (s.y - h / 2) * unit, centre.z + s.z};
 }
 
 Vec3 Engine::WorldToScreenPoint(Vec3 p) const {
-  View v = view_of(main_camera());
+  const GameObject* cam = main_camera();
+  Vec3 centre = cam ? cam->position() : Vec3{0, 0, -10};
   float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
-  float unit = 2 * v.half_height / h;
-  return {w / 2 + (p.x - v.centre.x) / unit, h / 2 + (p.y - v.centre.y) / unit, p.z - v.centre.z};
+  float unit = 2 * view_half_height() / h;
+  return {w / 2 + (p.x - centre.x) / unit, h / 2 + (p.y - centre.y) / unit, p.z - centre.z};
 }
 
 GameObject* Engine::OverlapPoint(Vec2 p) const {
@@ -275,9 +279,14 @@ GameObject* Engine::OverlapPoint(Vec2 p) const {
   return best;
 }
 
+float Engine::ui_scale() const {
+  float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
+  return std::min(h / kLayoutHeight, w / kLayoutWidth);
+}
+
 Rect Engine::ui_rect(const UiRect& r) const {
   float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
-  float scale = h / 480.f;
+  float scale = ui_scale();
   float cx = r.anchor.x * w + r.offset.x * scale, cy = r.anchor.y * h + r.offset.y * scale;
   float rw = r.size.x * scale, rh = r.size.y * scale;
   return {cx - rw / 2, cy - rh / 2, rw, rh};

@@ -89,13 +89,19 @@ class Engine {
 
   // --- camera and the 2D point query
   GameObject* main_camera() const;
+  // Scenes are laid out for an 800x480 screen. A wider screen shows more at the sides; on a
+  // narrower one the camera sees more above and below, so that the width of the layout fits.
   Vec3 ScreenToWorldPoint(Vec3 screen) const;  // z of screen is the depth from the camera
   Vec3 WorldToScreenPoint(Vec3 world) const;
+  // Half the height of what the main camera shows, in world units.
+  float view_half_height() const;
   // The object whose 2D collider holds the world point (the nearest to the camera, then the
   // newest), or null.
   GameObject* OverlapPoint(Vec2 world) const;
   // A retained UI rectangle in screen pixels (origin top-left).
   Rect ui_rect(const UiRect& r) const;
+  // Screen pixels per pixel of the 800x480 layout: the largest scale at which it fits.
+  float ui_scale() const;
 
   // --- frame loop
   void run_frame(double real_dt);

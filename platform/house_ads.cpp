@@ -72,8 +72,9 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
     // Over everything, kept if a scene loads while it is open: the card, the close button
     // in the top-right corner, and an invisible button over the whole screen that takes the
     // clicks meant for the scene below.
-    float scale = static_cast<float>(e.screen_height()) / 480.f;
-    Vec2 screen{static_cast<float>(e.screen_width()) / scale, 480};
+    float scale = e.ui_scale();
+    Vec2 screen{static_cast<float>(e.screen_width()) / scale,
+                static_cast<float>(e.screen_height()) / scale};
     UiRect full{{0.5f, 0.5f}, {0, 0}, screen};
 
     GameObject& card = e.CreateObject(kCardObject);

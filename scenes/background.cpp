@@ -1,16 +1,27 @@
 #include "scenes/background.h"
 
+#include <algorithm>
+
 namespace scenes {
 
 namespace {
-// The camera shows 10 units from top to bottom; 16:9 is 17.8 units wide. A 5:3 picture that
-// wide is 10.67 units high, so a sliver of its top and bottom is cut at 5:3.
-constexpr float kWidth = 17.8f;
-constexpr float kHeight = kWidth * 3 / 5;
+constexpr float kAspect = 5.f / 3.f;  // width / height of the background pictures
 }  // namespace
 
+void CoverView::Update() {
+  eng::Sprite* sprite = gameObject().sprite();
+  eng::Engine& e = engine();
+  if (!sprite || e.screen_height() <= 0) return;
+  float high = 2 * e.view_half_height();
+  float wide = high * static_cast<float>(e.screen_width()) / static_cast<float>(e.screen_height());
+  float w = std::max(wide, high * kAspect);
+  sprite->size = {w, w / kAspect};
+}
+
 void add_background(eng::Engine& e, const std::string& picture) {
-  e.CreateObject("Background", {0, 0, 5}).add_sprite(picture, {kWidth, kHeight});
+  eng::GameObject& o = e.CreateObject("Background", {0, 0, 5});
+  o.add_sprite(picture, {16.67f, 10});
+  o.add<CoverView>();
 }
 
 }  // namespace scenes

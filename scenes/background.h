@@ -1,13 +1,22 @@
-// The full-screen picture behind a scene. The pictures are drawn for the 800x480 reference
-// (5:3); the sprite is made a little larger, keeping the picture's proportions, so that a 16:9
-// or a 4:3 window is covered edge to edge (a 4:3 window shows less of the sides).
+// The full-screen picture behind a scene. The pictures are drawn for the 800x480 layout (5:3);
+// the picture keeps its proportions and is sized, every frame, to cover what the camera shows,
+// so that a 16:9 or a 4:3 window is covered edge to edge (a little of the picture is cut off).
 #pragma once
 
 #include <string>
 
+#include "platform/behaviour.h"
 #include "platform/engine.h"
 
 namespace scenes {
+
+// Keeps the sprite of its object covering the camera's view.
+class CoverView : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(CoverView)
+  void Start() override { Update(); }
+  void Update() override;
+};
 
 // The object "Background" behind everything, showing picture.
 void add_background(eng::Engine& e, const std::string& picture);

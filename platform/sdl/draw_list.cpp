@@ -21,11 +21,10 @@ struct WorldView {
   float height;
   float pixels_per_unit;
 
-  explicit WorldView(const Engine& e) : engine(e), height(static_cast<float>(e.screen_height())) {
-    const GameObject* cam = e.main_camera();
-    float half = cam ? cam->camera()->orthographicSize : 5.f;
-    pixels_per_unit = height / (2 * half);
-  }
+  explicit WorldView(const Engine& e)
+      : engine(e),
+        height(static_cast<float>(e.screen_height())),
+        pixels_per_unit(height / (2 * e.view_half_height())) {}
   Vec2 operator()(Vec3 world) const {
     Vec3 s = engine.WorldToScreenPoint(world);
     return {s.x, height - s.y};
@@ -256,7 +255,7 @@ void build_draw_list(const Engine& engine, DrawList& out) {
     }
   }
 
-  float scale = static_cast<float>(engine.screen_height()) / 480.f;
+  float scale = engine.ui_scale();
   engine.for_each_object([&](const GameObject& o) {
     if (!o.activeSelf() || o.destroying()) return;
     if (const Image* img = o.image(); img && !img->picture().empty()) {

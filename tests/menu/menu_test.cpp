@@ -2,6 +2,7 @@
 // lesson, the play and exit pictures, the store links, the layout and the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "menu/main_menu.h"
@@ -275,7 +276,9 @@ TEST(MenuLayout, ButtonsAreBigSeparateAndReachable) {
     Menu m;
     m.backend.set_screen(w, h);
     m.show();
-    float scale = static_cast<float>(h) / 480.f;
+    // The 800x480 layout as large as it fits.
+    float scale = std::min(static_cast<float>(h) / 480.f, static_cast<float>(w) / 800.f);
+    EXPECT_FLOAT_EQ(m.engine.ui_scale(), scale);
     std::vector<std::pair<std::string, eng::Rect>> buttons;
     for (eng::GameObject* o : m.engine.objects())
       if (o->button()) buttons.emplace_back(o->name(), m.engine.ui_rect(o->button()->rect));
