@@ -242,7 +242,7 @@ void Painter::paint(const DrawList& list, DisplayLanguage lang) {
   }
   if (sizes_seen_.size() > 256)
     std::erase_if(sizes_seen_, [this](auto& kv) { return kv.second + 1 < frame_; });
-  if (texts_.size() > 128) {
+  if (texts_.size() > 32) {
     std::erase_if(texts_, [this](auto& kv) {
       if (kv.second.used == frame_) return false;
       if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);

@@ -4,7 +4,6 @@
 // and the number of live objects must stay bounded. A second session answers 10,000
 // exercises and checks that resident memory hardly grows.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "platform/headless/headless_backend.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"
+#include "support/resident.h"
 
 namespace {
 
@@ -172,12 +172,7 @@ struct Session {
   }
 };
 
-long resident_kb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
-}
+using testing_support::resident_kb;
 
 TEST(Soak, RandomSessionOverEveryScene) {
   Session s;
