@@ -135,21 +135,24 @@ class HouseAdNetwork::HouseBanner : public BannerView,
       : net_(net), size_(size), position_(position) {}
 
   void LoadAd() override {
-    std::weak_ptr<HouseBanner> weak = weak_from_this();
-    net_.after_load([] {},
-                    [weak] {
-                      if (auto self = weak.lock()) self->show();
-                    });
+    // The banner's life is the network's: it shows once loaded, even if its requester is gone
+    // by then, and stays across scene loads.
+    net_.after_load([] {}, [self = shared_from_this()] { self->show(); });
   }
 
  private:
   void show() {
-    // The banner's life is the network's: it stays across scene loads.
-    GameObject& strip = net_.engine_.CreateObject(kBannerObject);
-    strip.DontDestroyOnLoad();
-    Image& picture = strip.add_image();
-    picture.rect = placed(size_, position_);
-    picture.set_picture(kBannerPicture);
+    // One strip on the screen: a banner loaded again (each visit of the menu asks for one)
+    // takes the place of the last.
+    Engine& e = net_.engine_;
+    GameObject* strip = e.Find(kBannerObject);
+    if (!strip) {
+      strip = &e.CreateObject(kBannerObject);
+      strip->DontDestroyOnLoad();
+      strip->add_image();
+    }
+    strip->image()->rect = placed(size_, position_);
+    strip->image()->set_picture(kBannerPicture);
   }
 
   HouseAdNetwork& net_;

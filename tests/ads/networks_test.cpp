@@ -154,6 +154,27 @@ TEST(HouseNetwork, DrawsItsBannerStripAtTheBottomLeftOnceLoaded) {
   EXPECT_TRUE(strip.kept());
 }
 
+// Every visit of the menu asks for a banner, and its requester may be gone before it loads:
+// the banner still shows, and there is one strip however often it is asked for.
+TEST(HouseNetwork, OneBannerStripHoweverOftenItIsRequested) {
+  House h;
+  for (int i = 0; i < 3; ++i)
+    h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft)->LoadAd();
+  ASSERT_TRUE(h.frames_until([&] { return h.find(HouseAdNetwork::kBannerObject) != nullptr; }));
+  auto another = h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::Top);
+  another->LoadAd();
+  auto strip_at_top = [&] {
+    eng::GameObject* s = h.find(HouseAdNetwork::kBannerObject);
+    return s && h.engine.ui_rect(s->image()->rect).y < 1;
+  };
+  ASSERT_TRUE(h.frames_until(strip_at_top));
+  h.frames(2);
+  int strips = 0;
+  for (eng::GameObject* o : h.engine.objects())
+    strips += o->name() == HouseAdNetwork::kBannerObject;
+  EXPECT_EQ(strips, 1);
+}
+
 // A network that goes while a load is pending stops at once and posts nothing.
 TEST(HouseNetwork, GoingAwayEndsPendingLoads) {
   testing_support::Harness h;
