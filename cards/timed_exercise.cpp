@@ -65,8 +65,9 @@ void countt::Start() {
 void countt::Update() {
   timeLeft -= static_cast<float>(engine().time().deltaTime);
   if (timeLeft > 0 && startText) {
-    // Whole seconds, a half rounding up; set only when the shown number changes.
-    std::string shown = std::to_string(static_cast<long>(std::floor(timeLeft + 0.5f)));
+    // Whole seconds, a half rounding up; set only when the shown number changes. std::lround
+    // is exact; adding 0.5 first would round the float just below 0.5 up to 1.
+    std::string shown = std::to_string(std::lround(timeLeft));
     if (shown != startText->text()) startText->set_text(shown);
   }
   if (timeLeft < 0) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "card_scene.h"
 #include "cards/ka_p2.h"
 #include "state/GameManager.h"
@@ -215,6 +217,30 @@ TEST_F(TimedExerciseTest, CountdownShowsRoundedSecondsAndTimesOutBelowZero) {
   h.wait(10);
   EXPECT_EQ(created(), (std::vector<std::string>{"le/paintsplat", "le/k2"}));
   EXPECT_EQ(count_if(h.events("scene"), "name", "1r"), 1);
+}
+
+TEST_F(TimedExerciseTest, TheTimeShownIsRoundedHalfUpWithoutFloatSlips) {
+  start(5);
+  h.engine.set_time_scale(0);  // the countdown stands at the value set
+  const struct {
+    float left;
+    const char* shown;
+  } cases[] = {
+      {std::nextafter(0.5f, 0.f), "0"},  // 0.49999997: still below a half
+      {0.5f, "1"},
+      {std::nextafter(0.5f, 1.f), "1"},
+      {std::nextafter(1.5f, 0.f), "1"},
+      {1.5f, "2"},
+      {2.5f, "3"},  // a half rounds up, not to the even neighbour
+      {std::nextafter(19.5f, 0.f), "19"},
+      {19.5f, "20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left);
+    countdown().timeLeft = c.left;
+    h.frame();
+    EXPECT_EQ(countdown().startText->text(), c.shown);
+  }
 }
 
 TEST_F(TimedExerciseTest, WithTheGameClockStoppedTheCountdownStandsButTheReloadComes) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/data_root.h"
 
@@ -74,6 +76,34 @@ TEST(Banks, TheGameBanksLoadWithTheSameAnswersInEveryLanguage) {
             "У плотника 25 дощечек. Сколько скворечников можно сделать если на один уходит 5 "
             "дощечек");
   EXPECT_EQ(lesson::bank(3, DisplayLanguage::English)[20].text, "How many hours a day 1/3");
+}
+
+TEST(Banks, TheRussianAndEnglishTextsKeepTheirTrailingBlanksAndTheirCyrillicLetter) {
+  lesson::load_game_banks();
+  // The rows whose stored text ends in a blank; no class-3 text does.
+  const struct {
+    int level;
+    DisplayLanguage lang;
+    std::vector<std::size_t> rows;
+  } cases[] = {
+      {2, DisplayLanguage::Russian, {3, 4, 5, 6, 7, 8, 9, 10}},
+      {2, DisplayLanguage::English, {3, 5, 6, 7, 8, 9, 10}},
+      {3, DisplayLanguage::Russian, {}},
+      {3, DisplayLanguage::English, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + to_string(c.lang));
+    const lesson::Bank& b = lesson::bank(c.level, c.lang);
+    std::vector<std::size_t> ending_in_blank;
+    for (std::size_t r = 0; r < b.size(); ++r)
+      if (b[r].text.ends_with(' ')) ending_in_blank.push_back(r);
+    EXPECT_EQ(ending_in_blank, c.rows);
+  }
+  // The English class-2 row 17 begins with the Cyrillic capital Em, not a Latin M.
+  EXPECT_EQ(lesson::bank(2, DisplayLanguage::English)[17].text.substr(0, 3), "\xD0\x9Cm");
+  EXPECT_EQ(lesson::bank(2, DisplayLanguage::English)[3].text,
+            "height of five-story building - 15 meters, and the height of a three-storey house - "
+            "11 meters. How many meters above the five-story building a three-story? ");
 }
 
 TEST(Banks, BrokenBanksAreRefusedNamingTheFileAndRow) {
