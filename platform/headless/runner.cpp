@@ -246,7 +246,7 @@ void ScriptRunner::command(const json& cmd) {
     if (cmd.contains("message") && it->second != AdEventKind::Failed)
       bad("only a failed ad event carries a message");
     if (!backend_.scripted_ads().raise(it->second, message))
-      bad("no interstitial has been created");
+      bad("no live interstitial: none has been created, or the last one is gone");
   } else if (name == "dump") {
     const std::string& what = text(arg, "dump");
     json fields;
