@@ -12,6 +12,9 @@ void CoverView::Update() {
   eng::Sprite* sprite = gameObject().sprite();
   eng::Engine& e = engine();
   if (!sprite || e.screen_height() <= 0) return;
+  if (e.screen_width() == width_ && e.screen_height() == height_) return;
+  width_ = e.screen_width();
+  height_ = e.screen_height();
   float high = 2 * e.view_half_height();
   float wide = high * static_cast<float>(e.screen_width()) / static_cast<float>(e.screen_height());
   float w = std::max(wide, high * kAspect);

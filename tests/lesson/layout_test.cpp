@@ -1,5 +1,6 @@
-// The lesson at other window shapes than the 800x480 layout: the board, the three cards and
-// the question stay whole on the screen, and the background covers it.
+// The lesson at other window shapes than the 800x480 layout, reached by resizing the window:
+// the board, the three cards and the question stay whole on the screen, and the background
+// covers it.
 #include <gtest/gtest.h>
 
 #include "lesson_fixture.h"
@@ -25,8 +26,10 @@ TEST(LessonLayout, EverythingStaysOnScreenAndTheBackgroundCoversIt) {
                  Case{960, 600}}) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
     LessonGame g("en");
-    g.backend.set_screen(s.w, s.h);
+    // The window takes its shape after the lesson is up, as when a window is resized.
     g.pose(3, {});
+    g.backend.set_screen(s.w, s.h);
+    g.frame();
     std::vector<eng::GameObject*> parts = g.card_objects();
     ASSERT_EQ(parts.size(), 3u);
     parts.push_back(g.engine.Find("0_9175c_99c9df4b_orig"));
