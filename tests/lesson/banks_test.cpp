@@ -132,15 +132,47 @@ std::vector<int> merged(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
+// The numbers a translation writes in words, where its grammar asks for them: Arabic says
+// one and two by the noun ("يومين", two days; "يومًا واحدًا", one day) rather than "2 يوم". Each
+// occurrence of the word inside the text counts.
+const std::map<DisplayLanguage, std::vector<std::pair<std::string, int>>> kNumberWords = {
+    {DisplayLanguage::Arabic,
+     {{"واحد", 1},
+      {"يومين", 2},
+      {"لترين", 2},
+      {"دجاجتان", 2},
+      {"بيضتين", 2},
+      {"دميتا", 2},
+      {"طابقين", 2},
+      {"قلمين", 2},
+      {"دفترين", 2},
+      {"بكرتين", 2},
+      {"صندوقين", 2},
+      {"ثلاثة", 3},
+      {"خمسة", 5},
+      {"ثماني", 8}}},
+};
+
+std::vector<int> stated_numbers(const std::string& text, DisplayLanguage lang) {
+  std::vector<int> out = digit_numbers(text);
+  if (auto words = kNumberWords.find(lang); words != kNumberWords.end())
+    for (const auto& [word, value] : words->second)
+      for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        out.push_back(value);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 TEST(Banks, EveryTranslatedRowKeepsTheNumbersOfTheRussianRow) {
   lesson::load_game_banks();
-  // The numbers a Russian row states in words (восемь, одному, литровых, десяток ...): a
-  // translation may write these in digits or in words; every other number is in digits in
-  // both.
+  // The numbers a Russian row states in words (восемь, одному, литровых, десяток, первый ...):
+  // a translation may write these in digits or in words; every number the Russian writes in
+  // digits it writes too, and it adds none.
   const std::map<std::pair<int, std::size_t>, std::vector<int>> russian_words = {
-      {{2, 0}, {1}},  {{2, 3}, {3, 3, 5, 5}}, {{2, 6}, {1, 1, 2, 8}}, {{2, 17}, {10}},
-      {{3, 0}, {1}},  {{3, 9}, {1}},          {{3, 13}, {1}},         {{3, 16}, {7}},
-      {{3, 27}, {1}}, {{3, 31}, {1}},         {{3, 34}, {7}},
+      {{2, 0}, {1}},   {{2, 3}, {3, 3, 5, 5}}, {{2, 6}, {1, 1, 2, 8}}, {{2, 12}, {1, 2, 2}},
+      {{2, 17}, {10}}, {{3, 0}, {1}},          {{3, 7}, {1, 2}},       {{3, 9}, {1, 2}},
+      {{3, 13}, {1}},  {{3, 16}, {7}},         {{3, 25}, {1, 2}},      {{3, 27}, {1, 2}},
+      {{3, 31}, {1}},  {{3, 34}, {7}},
   };
   const DisplayLanguage translated[] = {DisplayLanguage::German, DisplayLanguage::Italian,
                                         DisplayLanguage::Arabic, DisplayLanguage::ChineseSimplified,
@@ -153,7 +185,7 @@ TEST(Banks, EveryTranslatedRowKeepsTheNumbersOfTheRussianRow) {
       ASSERT_EQ(b.size(), ru.size());
       for (std::size_t r = 0; r < b.size(); ++r) {
         SCOPED_TRACE(std::to_string(level) + " " + to_string(lang) + " row " + std::to_string(r));
-        std::vector<int> own = digit_numbers(b[r].text), digits = digit_numbers(ru[r].text);
+        std::vector<int> own = stated_numbers(b[r].text, lang), digits = digit_numbers(ru[r].text);
         auto words = russian_words.find({level, r});
         std::vector<int> stated =
             words == russian_words.end() ? digits : merged(digits, words->second);
