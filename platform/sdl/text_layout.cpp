@@ -42,9 +42,9 @@ bool is_hangul(char32_t c) {
 // The line-break opportunities of a paragraph: can[i] when a line may start at character i.
 // UAX #14 from libunibreak, tailored where it allows what the texts must not do: a break
 // before a small kana; a break at the blank inside French guillemets ("« Oui »"), which it
-// treats as quotation marks of either side; a break between any two Korean syllables, where
-// Korean words are kept whole and broken at blanks only, as Korean is set for children; and a
-// break inside an arithmetic expression.
+// treats as quotation marks of either side; a break between any two Korean syllables (Korean
+// puts blanks between its words, and a word split over two lines is hard for a child to read);
+// and a break inside an arithmetic expression.
 std::vector<bool> break_opportunities(std::u32string_view para) {
   std::vector<bool> can(para.size(), false);
   if (para.size() < 2) return can;
