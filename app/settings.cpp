@@ -8,6 +8,7 @@
 
 #include "platform/house_ads.h"
 #include "platform/none_ads.h"
+#include "state/DisplayLanguage.h"
 
 namespace app {
 
@@ -144,7 +145,11 @@ void apply(const Settings& settings) {
 
 std::unique_ptr<eng::AdSdk> make_ad_network(const Settings& settings, eng::Engine& engine) {
   if (settings.ads == "none") return std::make_unique<eng::NoneAdNetwork>(engine);
-  if (settings.ads == "house") return std::make_unique<eng::HouseAdNetwork>(engine);
+  if (settings.ads == "house") {
+    auto house = std::make_unique<eng::HouseAdNetwork>(engine);
+    house->set_language([] { return std::string(code(GetLanguage())); });
+    return house;
+  }
   throw SettingsError("unknown advertising network \"" + settings.ads +
                       "\" (known: " + known_networks() + ")");
 }

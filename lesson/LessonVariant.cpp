@@ -22,13 +22,13 @@ constexpr std::array<LessonVariant, kVariantCount> kVariants = {{
      false},
     {"NewPref7", L::Japanese, "記号を挿入 ", "不足している番号を挿入 ", "zso/z_ja", true, true, 20,
      30, false},
-    {"NewPref8", L::Portuguese, "Inserir sinal ", "Insira o número de desaparecidos ", "zso/z_po",
-     true, true, 20, 30, false},
+    {"NewPref8", L::Portuguese, "Inserir sinal ", "Insira o número que falta ", "zso/z_po", true,
+     true, 20, 30, false},
     {"NewPref9", L::Italian, "Inserisci segno ", "Inserire il numero mancante ", "zso/z_it", true,
      true, 20, 30, false},
-    {"NewPref10", L::Arabic, "إدراج علامة ", "إدراج عدد المفقودين ", "zso/z_ar", true, true, 20, 30,
+    {"NewPref10", L::Arabic, "إدراج علامة ", "إدراج العدد المفقود ", "zso/z_ar", true, true, 20, 30,
      false},
-    {"NewPref11", L::ChineseSimplified, "插入标志 ", "插入的失踪人数 ", "zso/z_cn", true, true, 20,
+    {"NewPref11", L::ChineseSimplified, "插入标志 ", "插入缺少的数 ", "zso/z_cn", true, true, 20,
      30, false},
 }};
 

@@ -81,7 +81,7 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
     card.DontDestroyOnLoad();
     Image& picture = card.add_image();
     picture.rect = full;
-    picture.set_picture(kCardPicture);
+    picture.set_picture(net_.picture(kCardPicture));
 
     GameObject& close = e.CreateObject(kCloseObject);
     close.DontDestroyOnLoad();
@@ -152,7 +152,7 @@ class HouseAdNetwork::HouseBanner : public BannerView,
       strip->add_image();
     }
     strip->image()->rect = placed(size_, position_);
-    strip->image()->set_picture(kBannerPicture);
+    strip->image()->set_picture(net_.picture(kBannerPicture));
   }
 
   HouseAdNetwork& net_;

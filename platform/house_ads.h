@@ -7,7 +7,9 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,6 +19,7 @@ namespace eng {
 
 class HouseAdNetwork : public AdSdk {
  public:
+  // The card and banner pictures are these names followed by "_" and a language code.
   static constexpr const char* kCardPicture = "ads/house";
   static constexpr const char* kClosePicture = "ads/close";
   static constexpr const char* kBannerPicture = "ads/banner";
@@ -29,6 +32,10 @@ class HouseAdNetwork : public AdSdk {
   explicit HouseAdNetwork(Engine& engine, double load_seconds = 1.5);
   ~HouseAdNetwork() override;
 
+  // The code of the display language ("ru", "de" ... "en") whose card and banner are shown,
+  // asked each time one is shown; English until it is set.
+  void set_language(std::function<std::string()> code) { language_ = std::move(code); }
+
   void Initialize(std::function<void()> done) override;
   std::shared_ptr<Interstitial> CreateInterstitial(const std::string& unit) override;
   std::shared_ptr<BannerView> CreateBanner(const std::string& unit, AdSize size,
@@ -40,8 +47,13 @@ class HouseAdNetwork : public AdSdk {
   // Runs act on the game thread once the load time has passed, unless the network goes first.
   void after_load(std::function<void()> on_network_thread, std::function<void()> on_game_thread);
 
+  std::string picture(const char* name) const {
+    return std::string(name) + "_" + (language_ ? language_() : "en");
+  }
+
   Engine& engine_;
   double load_seconds_;
+  std::function<std::string()> language_;
   std::mutex mutex_;
   std::condition_variable stop_cv_;
   bool stopping_ = false;

@@ -5,12 +5,14 @@ Needs these Debian packages:
   python3-pil      (Pillow, the drawing)
   fontconfig       (fc-match, to find the fonts)
   fonts-noto-core  (Noto Sans Bold for Latin and Cyrillic words and the digits)
-  fonts-noto-cjk   (Noto Sans CJK KR / JP Bold for the Korean and Japanese words)
+  fonts-noto-cjk   (Noto Sans CJK KR / JP / SC Bold for the Korean, Japanese and Chinese words;
+                    Noto Sans Arabic Bold, from fonts-noto-core, for the Arabic ones)
+  libraqm0         (Pillow's complex text layout: Arabic is joined and set right to left)
   fonts-dejavu-core is used only as a last fallback for the Latin and Cyrillic words.
 
 Run it with Debian's own python3 (the one python3-pil is installed for), from any directory:
   python3 tools/make_pictures.py [RESOURCE_PATH ...]
-(with resource paths, such as ads/house, only those pictures are drawn)
+(with resource paths, such as ads/house_de, only those pictures are drawn)
 It always writes the same files for the same fonts, so it can be re-run at will.
 
 Scale: the reference screen is 800x480 and the camera shows 10 world units in its height,
@@ -81,11 +83,13 @@ FONT_ROLES = {
     "latin": ["Noto Sans:style=Bold", "DejaVu Sans:style=Bold"],
     "ko": ["Noto Sans CJK KR:style=Bold", "Noto Sans KR:style=Bold"],
     "ja": ["Noto Sans CJK JP:style=Bold", "Noto Sans JP:style=Bold"],
+    "zh": ["Noto Sans CJK SC:style=Bold", "Noto Sans SC:style=Bold"],
+    "ar": ["Noto Sans Arabic:style=Bold"],
 }
 
 # How a word of a role is centred vertically: "cap" centres between the baseline and the top
 # of a capital letter (descenders hang below), "ink" centres the drawn glyphs themselves.
-FONT_VCENTER = {"latin": "cap", "ko": "ink", "ja": "ink"}
+FONT_VCENTER = {"latin": "cap", "ko": "ink", "ja": "ink", "zh": "ink", "ar": "ink"}
 
 _font_files = {}
 _font_cache = {}
@@ -957,7 +961,25 @@ def draw_house_close():
     return pic.result()
 
 
-def draw_house_card():
+# "without ads" in each display language (by its code), with its font role; the name kidsums
+# stays in Latin letters everywhere.
+HOUSE_WORDS = {
+    "ru": ("без рекламы", "latin"),
+    "de": ("ohne Werbung", "latin"),
+    "it": ("senza pubblicità", "latin"),
+    "ar": ("بدون إعلانات", "ar"),
+    "zh": ("无广告", "zh"),
+    "fr": ("sans publicité", "latin"),
+    "pt": ("sem anúncios", "latin"),
+    "ko": ("광고 없이", "ko"),
+    "ja": ("広告なし", "ja"),
+    "en": ("without ads", "latin"),
+}
+RIGHT_TO_LEFT = {"ar"}
+HOUSE_BLUE, HOUSE_ORANGE = hexc("#339AF0"), hexc("#F76707")
+
+
+def draw_house_card(code):
     """The full-screen house advertisement: the game without advertising."""
     pic = Pic(BG_W, BG_H, ss=2)
     pic.vertical_gradient((0, 0, BG_W, BG_H), hexc("#FFE8CC"), hexc("#FFD8A8"))
@@ -970,26 +992,47 @@ def draw_house_card():
     for i, (x, colour) in enumerate(((520, CORAL), (800, YELLOW), (1080, GREEN))):
         pic.group([("poly", star_points(x, 330, 70 if i == 1 else 56, 30 if i == 1 else 24),
                     colour, 4)], outline=INK, width=4)
-    words = [("kidsums", 110, hexc("#339AF0")), ("without ads", 84, hexc("#F76707"))]
-    for (word, start, colour), cy in zip(words, (520, 660)):
-        check_glyphs("latin", word)
-        size = fit_size("latin", [word], BG_W - 700, start * 1.3, 6, start)
-        pic.text(BG_W / 2, cy, word, "latin", size, colour, stroke=6, stroke_fill=INK)
+    phrase, role = HOUSE_WORDS[code]
+    words = [("kidsums", "latin", 110, HOUSE_BLUE), (phrase, role, 84, HOUSE_ORANGE)]
+    for (word, role, start, colour), cy in zip(words, (520, 660)):
+        check_glyphs(role, word)
+        size = fit_size(role, [word], BG_W - 700, start * 1.3, 6, start)
+        pic.text(BG_W / 2, cy, word, role, size, colour, stroke=6, stroke_fill=INK)
     return pic.result()
 
 
 HOUSE_BANNER_W, HOUSE_BANNER_H = 640, 100
 
 
-def draw_house_banner():
+def draw_house_banner(code):
     w, h = HOUSE_BANNER_W, HOUSE_BANNER_H
     pic = Pic(w, h)
     pic.group([("rrect", (3, 3, w - 3, h - 3), 18, hexc("#FFF3BF"))], outline=INK, width=3)
     pic.group([("poly", star_points(56, h / 2, 34, 15), YELLOW, 2)], outline=INK, width=3)
-    word = "kidsums without ads"
-    check_glyphs("latin", word)
-    size = fit_size("latin", [word], w - 150, h - 30, 3, 48)
-    pic.text((112 + w - 20) / 2, h / 2, word, "latin", size, hexc("#F76707"), stroke=3)
+    phrase, role = HOUSE_WORDS[code]
+    check_glyphs(role, phrase)
+    # The name and the phrase side by side, in the reading order of the language, at one size
+    # at which both fit.
+    pieces = [("kidsums", "latin", HOUSE_BLUE), (phrase, role, HOUSE_ORANGE)]
+    if code in RIGHT_TO_LEFT:
+        pieces.reverse()
+    probe = ImageDraw.Draw(Image.new("RGBA", (1, 1)))
+    gap = 14
+
+    def widths(size):
+        return [probe.textbbox((0, 0), word, font=font(r, size), stroke_width=3)[2]
+                - probe.textbbox((0, 0), word, font=font(r, size), stroke_width=3)[0]
+                for word, r, _ in pieces]
+
+    left, right = 112, w - 20
+    size = min(fit_size(r, [word], right - left, h - 30, 3, 48) for word, r, _ in pieces)
+    while size > 8 and sum(widths(size)) + gap > right - left:
+        size -= 1
+    ws = widths(size)
+    x = (left + right - sum(ws) - gap) / 2
+    for (word, r, colour), pw in zip(pieces, ws):
+        pic.text(x + pw / 2, h / 2, word, r, size, colour, stroke=3)
+        x += pw + gap
     return pic.result()
 
 
@@ -1026,10 +1069,12 @@ def all_pictures():
         ("bg/lesson", draw_bg_lesson, (BG_W, BG_H)),
         ("menu/button", draw_menu_button, (MENU_BUTTON_W, MENU_BUTTON_H)),
         ("menu/store", draw_store, (STORE_PX, STORE_PX)),
-        ("ads/house", draw_house_card, (BG_W, BG_H)),
         ("ads/close", draw_house_close, (HOUSE_CLOSE_PX, HOUSE_CLOSE_PX)),
-        ("ads/banner", draw_house_banner, (HOUSE_BANNER_W, HOUSE_BANNER_H)),
     ]
+    for code in HOUSE_WORDS:
+        pics.append((f"ads/house_{code}", (lambda c=code: draw_house_card(c)), (BG_W, BG_H)))
+        pics.append((f"ads/banner_{code}", (lambda c=code: draw_house_banner(c)),
+                     (HOUSE_BANNER_W, HOUSE_BANNER_H)))
     return pics
 
 

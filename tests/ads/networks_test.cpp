@@ -80,7 +80,7 @@ TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
   eng::GameObject* close = h.find(HouseAdNetwork::kCloseObject);
   ASSERT_NE(card, nullptr);
   ASSERT_NE(close, nullptr);
-  EXPECT_EQ(card->image()->picture(), "ads/house");
+  EXPECT_EQ(card->image()->picture(), "ads/house_en");  // no language set: English
   eng::Rect full = h.engine.ui_rect(card->image()->rect);
   EXPECT_NEAR(full.x, 0, 0.01);
   EXPECT_NEAR(full.y, 0, 0.01);
@@ -145,7 +145,7 @@ TEST(HouseNetwork, DrawsItsBannerStripAtTheBottomLeftOnceLoaded) {
   EXPECT_EQ(h.find(HouseAdNetwork::kBannerObject), nullptr);
   ASSERT_TRUE(h.frames_until([&] { return h.find(HouseAdNetwork::kBannerObject) != nullptr; }));
   eng::GameObject& strip = *h.find(HouseAdNetwork::kBannerObject);
-  EXPECT_EQ(strip.image()->picture(), "ads/banner");
+  EXPECT_EQ(strip.image()->picture(), "ads/banner_en");
   eng::Rect r = h.engine.ui_rect(strip.image()->rect);
   EXPECT_NEAR(r.x, 0, 0.01);
   EXPECT_NEAR(r.y, 430, 0.01);
@@ -173,6 +173,25 @@ TEST(HouseNetwork, OneBannerStripHoweverOftenItIsRequested) {
   for (eng::GameObject* o : h.engine.objects())
     strips += o->name() == HouseAdNetwork::kBannerObject;
   EXPECT_EQ(strips, 1);
+}
+
+// The card and the banner are those of the language the network is handed, as it is when
+// each is shown.
+TEST(HouseNetwork, ShowsTheCardAndBannerOfTheLanguageItIsHanded) {
+  House h;
+  std::string language = "ja";
+  h.net.set_language([&language] { return language; });
+  auto ad = h.interstitial();
+  ad->LoadAd();
+  h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft)->LoadAd();
+  ASSERT_TRUE(h.frames_until([&] { return h.find(HouseAdNetwork::kBannerObject) != nullptr; }));
+  EXPECT_EQ(h.find(HouseAdNetwork::kBannerObject)->image()->picture(), "ads/banner_ja");
+  ASSERT_TRUE(h.frames_until([&] { return !h.heard.empty(); }));
+  language = "ar";
+  ad->Show();
+  h.frame();
+  ASSERT_NE(h.find(HouseAdNetwork::kCardObject), nullptr);
+  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject)->image()->picture(), "ads/house_ar");
 }
 
 // A network that goes while a load is pending stops at once and posts nothing.

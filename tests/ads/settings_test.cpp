@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
+#include "platform/data_root.h"
 #include "platform/house_ads.h"
 #include "platform/none_ads.h"
+#include "state/DisplayLanguage.h"
 #include "support/harness.h"
 
 namespace {
@@ -103,6 +107,35 @@ TEST(Settings, BadFilesAndFlagsSayWhatIsWrong) {
       EXPECT_NE(what.find(c.message), std::string::npos) << what;
     }
   }
+}
+
+// The house network of the app shows the display language's card, and every language has
+// its card and banner.
+TEST(Settings, TheHouseNetworkSpeaksTheDisplayLanguage) {
+  testing_support::Harness h;
+  h.backend.set_language("ko-KR");
+  auto net = app::make_ad_network(app::Settings{}, h.engine);
+  auto ad = net->CreateInterstitial("any unit");
+  bool loaded = false;
+  ad->OnAdLoaded = [&loaded] { loaded = true; };
+  ad->LoadAd();
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!loaded && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    h.frame();
+  }
+  ASSERT_TRUE(loaded);
+  ad->Show();
+  h.frame();
+  eng::GameObject* card = h.engine.Find(eng::HouseAdNetwork::kCardObject);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->image()->picture(), "ads/house_ko");
+  for (DisplayLanguage lang : kAllLanguages)
+    for (const char* name :
+         {eng::HouseAdNetwork::kCardPicture, eng::HouseAdNetwork::kBannerPicture})
+      EXPECT_TRUE(
+          fs::exists(eng::data_root() / "assets" / (std::string(name) + "_" + code(lang) + ".png")))
+          << name << " " << code(lang);
 }
 
 TEST(Settings, NameTheNetworkAndTheUnitsOfTheAdElements) {

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/data_root.h"
@@ -104,6 +108,186 @@ TEST(Banks, TheRussianAndEnglishTextsKeepTheirTrailingBlanksAndTheirCyrillicLett
   EXPECT_EQ(lesson::bank(2, DisplayLanguage::English)[3].text,
             "height of five-story building - 15 meters, and the height of a three-storey house - "
             "11 meters. How many meters above the five-story building a three-story? ");
+}
+
+// The numbers a text writes in digits, in ascending order.
+std::vector<int> digit_numbers(const std::string& text) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] < '0' || text[i] > '9') {
+      ++i;
+      continue;
+    }
+    int n = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) n = n * 10 + (text[i] - '0');
+    out.push_back(n);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<int> merged(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  std::sort(a.begin(), a.end());
+  return a;
+}
+
+// The numbers a translation writes in words, where its grammar asks for them: Arabic says
+// one and two by the noun ("يومين", two days; "يومًا واحدًا", one day) rather than "2 يوم". Each
+// occurrence of the word inside the text counts.
+const std::map<DisplayLanguage, std::vector<std::pair<std::string, int>>> kNumberWords = {
+    {DisplayLanguage::Arabic,
+     {{"واحد", 1},
+      {"يومين", 2},
+      {"لترين", 2},
+      {"دجاجتان", 2},
+      {"بيضتين", 2},
+      {"دميتا", 2},
+      {"طابقين", 2},
+      {"قلمين", 2},
+      {"دفترين", 2},
+      {"بكرتين", 2},
+      {"صندوقين", 2},
+      {"ثلاثة", 3},
+      {"خمسة", 5},
+      {"ثماني", 8}}},
+};
+
+std::vector<int> stated_numbers(const std::string& text, DisplayLanguage lang) {
+  std::vector<int> out = digit_numbers(text);
+  if (auto words = kNumberWords.find(lang); words != kNumberWords.end())
+    for (const auto& [word, value] : words->second)
+      for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        out.push_back(value);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(Banks, EveryTranslatedRowKeepsTheNumbersOfTheRussianRow) {
+  lesson::load_game_banks();
+  // The numbers a Russian row states in words (восемь, одному, литровых, десяток, первый ...):
+  // a translation may write these in digits or in words; every number the Russian writes in
+  // digits it writes too, and it adds none.
+  const std::map<std::pair<int, std::size_t>, std::vector<int>> russian_words = {
+      {{2, 0}, {1}},   {{2, 3}, {3, 3, 5, 5}}, {{2, 6}, {1, 1, 2, 8}}, {{2, 12}, {1, 2, 2}},
+      {{2, 17}, {10}}, {{3, 0}, {1}},          {{3, 7}, {1, 2}},       {{3, 9}, {1, 2}},
+      {{3, 13}, {1}},  {{3, 16}, {7}},         {{3, 25}, {1, 2}},      {{3, 27}, {1, 2}},
+      {{3, 31}, {1}},  {{3, 34}, {7}},
+  };
+  const DisplayLanguage translated[] = {DisplayLanguage::German, DisplayLanguage::Italian,
+                                        DisplayLanguage::Arabic, DisplayLanguage::ChineseSimplified,
+                                        DisplayLanguage::French, DisplayLanguage::Portuguese,
+                                        DisplayLanguage::Korean, DisplayLanguage::Japanese};
+  for (int level : {2, 3}) {
+    const lesson::Bank& ru = lesson::bank(level, DisplayLanguage::Russian);
+    for (DisplayLanguage lang : translated) {
+      const lesson::Bank& b = lesson::bank(level, lang);
+      ASSERT_EQ(b.size(), ru.size());
+      for (std::size_t r = 0; r < b.size(); ++r) {
+        SCOPED_TRACE(std::to_string(level) + " " + to_string(lang) + " row " + std::to_string(r));
+        std::vector<int> own = stated_numbers(b[r].text, lang), digits = digit_numbers(ru[r].text);
+        auto words = russian_words.find({level, r});
+        std::vector<int> stated =
+            words == russian_words.end() ? digits : merged(digits, words->second);
+        EXPECT_TRUE(std::includes(own.begin(), own.end(), digits.begin(), digits.end()))
+            << b[r].text;
+        EXPECT_TRUE(std::includes(stated.begin(), stated.end(), own.begin(), own.end()))
+            << b[r].text;
+        EXPECT_EQ(b[r].answer, ru[r].answer);
+      }
+    }
+  }
+}
+
+// The Russian and English banks hold the texts the game was given, byte for byte, except the
+// rows mended because their answer did not follow from them.
+TEST(Banks, TheRussianAndEnglishRowsAreTheGivenTextsWithTheMendedRows) {
+  lesson::load_game_banks();
+  struct Mended {
+    int level;
+    DisplayLanguage lang;
+    std::size_t row;
+    const char* text;
+    bool same_numbers;  // false where a number of the question itself was wrong
+  };
+  const Mended mended[] = {
+      {2, DisplayLanguage::English, 6,
+       "Dad brought eight liter packs of juice. Two liters of drinking himself, one liter each "
+       "drank Bob and Kolya. How many packets of juice left? ",
+       true},
+      {2, DisplayLanguage::English, 11,
+       "The store brought 18 boxes of carrots and multiple boxes of beets. How many boxes of "
+       "beets is brought into the shop, if you know that the beets brought 6 boxes less than "
+       "boxes of carrots?",
+       true},
+      {2, DisplayLanguage::English, 17,
+       "\xD0\x9Cmom bought one box of ten eggs and 2 eggs. When eaten a few eggs, then 10 eggs "
+       "left. How many eggs eaten?",
+       true},
+      {3, DisplayLanguage::English, 3,
+       "A labor lessons bought three spools of white thread and the same number of spools of "
+       "yellow threads for 8 rubles each. How many paid for thread",
+       true},
+      {3, DisplayLanguage::English, 5,
+       "Olya bought 2 pens for 7 rubles each and 2 notebooks for 12 rubles each. How much it "
+       "spent?",
+       true},
+      {3, DisplayLanguage::English, 6,
+       "The kiosk brought apricots. Once sold 3 boxes of 4 kg, 23 kg were left in the stall. How "
+       "many kg of apricots brought?",
+       true},
+      {3, DisplayLanguage::English, 19,
+       "3 turkey demolished to 5 eggs, and the hen laid an egg 31. How many eggs laid more than 3 "
+       "chicken than turkey?",
+       false},
+      {3, DisplayLanguage::English, 21,
+       "For labor lessons bought 2 spools of white thread and the same number of coils of yellow "
+       "thread at 7 rubles each. How many paid for thread?",
+       true},
+      {3, DisplayLanguage::English, 23,
+       "Olya bought 2 pens for 5 rubles each, and 3 notebooks for 8 rubles each. How much it "
+       "spent?",
+       true},
+      {3, DisplayLanguage::English, 24,
+       "The kiosk brought apricots. Once sold 2 boxes of 4 kg, 21 kg were left in the kiosk. How "
+       "many kg of apricots brought?",
+       true},
+      {3, DisplayLanguage::Russian, 19,
+       "3 индюшки снесли по 5 яиц, а курица снесла 31 яйцо. На сколько яиц снесла больше курица "
+       "чем 3 индюшки?",
+       false},
+  };
+  for (int level : {2, 3}) {
+    for (DisplayLanguage lang : {DisplayLanguage::Russian, DisplayLanguage::English}) {
+      std::string file = "class" + std::to_string(level) + "_" + code(lang) + ".json";
+      SCOPED_TRACE(file);
+      std::ifstream in(fs::path(KIDSUMS_SOURCE_DIR) / "tests" / "lesson" / "golden" / file);
+      std::stringstream content;
+      content << in.rdbuf();
+      const lesson::Bank given = lesson::parse_bank(
+          content.str(), file, level == 2 ? lesson::kClass2Rows : lesson::kClass3Rows);
+      const lesson::Bank& b = lesson::bank(level, lang);
+      for (std::size_t r = 0; r < b.size(); ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        const auto fix = std::find_if(std::begin(mended), std::end(mended), [&](const Mended& m) {
+          return m.level == level && m.lang == lang && m.row == r;
+        });
+        EXPECT_EQ(b[r].answer_text, given[r].answer_text);
+        if (fix == std::end(mended)) {
+          EXPECT_EQ(b[r].text, given[r].text);
+          continue;
+        }
+        EXPECT_EQ(b[r].text, fix->text);
+        EXPECT_NE(b[r].text, given[r].text);
+        // The smallest change: the first letter and a blank at the end stay.
+        EXPECT_EQ(b[r].text.substr(0, 2), given[r].text.substr(0, 2));
+        EXPECT_EQ(b[r].text.ends_with(' '), given[r].text.ends_with(' '));
+        if (fix->same_numbers) {
+          EXPECT_EQ(digit_numbers(b[r].text), digit_numbers(given[r].text));
+        }
+      }
+    }
+  }
 }
 
 TEST(Banks, BrokenBanksAreRefusedNamingTheFileAndRow) {

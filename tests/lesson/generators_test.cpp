@@ -103,14 +103,21 @@ const std::vector<Case>& cases() {
        {-2.0f, 9.9f},
        -2,
        9,
-       "إدراج عدد المفقودين 0, 1, 2, 3, 4, 5, 6, 7, 8, ..,10, "},
+       "إدراج العدد المفقود 0, 1, 2, 3, 4, 5, 6, 7, 8, ..,10, "},
+      {"missing number 3, Portuguese",
+       1,
+       8,
+       {-2.0f, 3.5f},
+       -2,
+       3,
+       "Insira o número que falta 0, 1, 2, ..,4, 5, 6, 7, 8, 9, 10, "},
       {"missing number, Chinese",
        1,
        11,
        {-2.1f, 1.0f},
        -2,
        1,
-       "插入的失踪人数 0, ..,2, 3, 4, 5, 6, 7, 8, 9, 10, "},
+       "插入缺少的数 0, ..,2, 3, 4, 5, 6, 7, 8, 9, 10, "},
       {"GUI form draws the kind again at every try",
        1,
        1,
@@ -228,7 +235,8 @@ const std::vector<Case>& cases() {
        {4.0f, 17.5f},
        4,
        2,
-       "Мmom bought one dozen eggs and 2 eggs. When eaten a few eggs, then 10 eggs left. How many "
+       "Мmom bought one box of ten eggs and 2 eggs. When eaten a few eggs, then 10 eggs left. How "
+       "many "
        "eggs eaten?"},
       {"bank row 3, Russian, keeps its trailing blank",
        2,
@@ -434,7 +442,8 @@ TEST_F(GeneratorCases, BankProblemsShowTheRowOfTheVariantLanguage) {
     EXPECT_EQ(e.prim, lesson::bank(3, lang)[5].text);
   }
   EXPECT_EQ(lesson::bank(3, DisplayLanguage::English)[5].text,
-            "Olya bought 2 pens for 7 rubles and 2 notebooks for 12 rubles. How much it spent?");
+            "Olya bought 2 pens for 7 rubles each and 2 notebooks for 12 rubles each. How much it "
+            "spent?");
 }
 
 TEST(Generators, AnyOtherClassLevelDrawsNothing) {

@@ -39,7 +39,7 @@ TEST(HouseAdDrawTest, NothingButTheCloseButtonIsDrawnOverTheCard) {
   for (const DrawItem& i : list.items) {
     if (card_seen)
       over_card.push_back(i.kind == DrawItem::Kind::Picture ? i.what : "a panel or text");
-    card_seen = card_seen || (i.kind == DrawItem::Kind::Picture && i.what == "ads/house");
+    card_seen = card_seen || (i.kind == DrawItem::Kind::Picture && i.what == "ads/house_en");
   }
   ASSERT_TRUE(card_seen);
   EXPECT_EQ(over_card, (std::vector<std::string>{"ads/close"}));

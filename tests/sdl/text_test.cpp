@@ -1,8 +1,15 @@
 // Text layout: the face of each character, the visual order of a line, word wrapping.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lesson/Banks.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/text_layout.h"
+#include "platform/sdl/text_renderer.h"
 
 namespace {
 
@@ -120,7 +127,94 @@ TEST(TextTest, LeftToRightLinesStayInOrderAndSplitWhereTheFaceChanges) {
   EXPECT_TRUE(eng::sdl::visual_pieces(U"", {}).empty());
 }
 
-TEST(TextTest, WrappingBreaksAtBlanksBetweenCjkCharactersAndAtLineBreaks) {
+TEST(TextTest, ArithmeticInsideArabicReadsLeftToRightAsTheCardsDo) {
+  const struct {
+    std::u32string line;
+    std::u32string expression;
+  } cases[] = {
+      {U"إدراج علامة 7 .. 2", U"7 .. 2"},
+      {U"إدراج علامة 9+3 .. 20", U"9+3 .. 20"},
+      {U"إدراج علامة 10 .. 10", U"10 .. 10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(eng::sdl::u32_to_utf8(c.line));
+    std::vector<Piece> pieces =
+        eng::sdl::visual_pieces(c.line, std::vector<Face>(c.line.size(), Face::Arabic));
+    // The expression is one left-to-right piece at the left end, the words right of it.
+    ASSERT_EQ(pieces.size(), 2u) << eng::sdl::u32_to_utf8(joined(pieces));
+    EXPECT_EQ(pieces[0], (Piece{c.expression, Face::Arabic, false}));
+    EXPECT_EQ(pieces[1], (Piece{U"إدراج علامة ", Face::Arabic, true}));
+  }
+}
+
+TEST(TextTest, ArithmeticExpressionsAreNumbersJoinedBySigns) {
+  using Spans = std::vector<std::pair<std::size_t, std::size_t>>;
+  const struct {
+    std::u32string text;
+    Spans spans;
+  } cases[] = {
+      {U"a 7 .. 2", {{2, 8}}},
+      {U"9+3 .. 20 x", {{0, 9}}},
+      {U"3+4+5 = ", {{0, 5}}},
+      {U"12 / 3 = 4", {{0, 10}}},
+      {U"في 1/12 يوم", {{3, 7}}},
+      {U"25 boards. 5 more", {}},  // a full stop is no sign
+      {U"0, 1, 2, ..,4", {}},      // a row of numbers is no expression
+      {U"- 15 m - 11 m", {}},
+      {U"2-mal", {}},
+      {U"", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(eng::sdl::arithmetic_spans(c.text), c.spans) << eng::sdl::u32_to_utf8(c.text);
+}
+
+// Draws an Arabic sign exercise and finds, by changing one number at a time, the columns that
+// each number takes in the picture.
+TEST(TextTest, TheDrawnArabicSignExerciseShowsItsFirstNumberLeftOfItsSecond) {
+  eng::sdl::TextRenderer renderer([](const std::string&) {});
+  auto draw = [&](const std::string& text) {
+    eng::sdl::DrawItem item;
+    item.kind = eng::sdl::DrawItem::Kind::Text;
+    item.what = text;
+    item.font_size = 40;
+    item.wrap = false;
+    item.rect = {0, 0, 800, 100};
+    return renderer.render(item, DisplayLanguage::Arabic);
+  };
+  // The columns in which two pictures of the same size differ.
+  auto differing_columns = [](SDL_Surface* a, SDL_Surface* b) {
+    std::vector<int> cols;
+    EXPECT_EQ(a->w, b->w);
+    EXPECT_EQ(a->h, b->h);
+    SDL_LockSurface(a);
+    SDL_LockSurface(b);
+    for (int x = 0; x < std::min(a->w, b->w); ++x)
+      for (int y = 0; y < std::min(a->h, b->h); ++y) {
+        auto pa = static_cast<const std::uint32_t*>(a->pixels)[y * a->pitch / 4 + x];
+        auto pb = static_cast<const std::uint32_t*>(b->pixels)[y * b->pitch / 4 + x];
+        if (pa != pb) {
+          cols.push_back(x);
+          break;
+        }
+      }
+    SDL_UnlockSurface(a);
+    SDL_UnlockSurface(b);
+    return cols;
+  };
+  SDL_Surface* base = draw("إدراج علامة 7 .. 1");
+  SDL_Surface* first = draw("إدراج علامة 3 .. 1");
+  SDL_Surface* second = draw("إدراج علامة 7 .. 4");
+  ASSERT_TRUE(base && first && second) << "no font";
+  ASSERT_EQ(base->format->BytesPerPixel, 4);
+  std::vector<int> first_cols = differing_columns(base, first);
+  std::vector<int> second_cols = differing_columns(base, second);
+  ASSERT_FALSE(first_cols.empty());
+  ASSERT_FALSE(second_cols.empty());
+  EXPECT_LT(first_cols.back(), second_cols.front());
+  for (SDL_Surface* s : {base, first, second}) SDL_FreeSurface(s);
+}
+
+TEST(TextTest, WrappingBreaksWhereTheLineBreakingRulesAllow) {
   auto count = [](std::u32string_view s) { return static_cast<float>(s.size()); };
   struct Case {
     std::u32string text;
@@ -133,12 +227,62 @@ TEST(TextTest, WrappingBreaksAtBlanksBetweenCjkCharactersAndAtLineBreaks) {
       {U"aa\nbb cc", 100, {U"aa", U"bb cc"}},
       {U"aa  bb", 3, {U"aa", U"bb"}},
       {U"averylongword x", 4, {U"averylongword", U"x"}},
-      {U"今日は晴れです。", 3, {U"今日は", U"晴れで", U"す。"}},
       {U"", 10, {U""}},
+      {U"今日は晴れです。", 3, {U"今日は", U"晴れで", U"す。"}},
+      // No line starts with a small kana, the prolonged sound mark or closing punctuation.
+      {U"ジュースです", 1, {U"ジュー", U"ス", U"で", U"す"}},
+      {U"ちょっと、まって。", 2, {U"ちょっ", U"と、", U"まっ", U"て。"}},
+      // None ends with an opening bracket; none starts with a closing one or "？！".
+      {U"他说「好」（对）？！", 2, {U"他说", U"「好」", U"（对）？！"}},
+      // French: "?", "!", ":", ";" and "»" stay on the line of the word before their blank, "«"
+      // on that of the word after it.
+      {U"Combien ? Deux ! « Oui »", 9, {U"Combien ?", U"Deux !", U"« Oui »"}},
+      {U"Calcule : 7 ; bien", 1, {U"Calcule :", U"7 ;", U"bien"}},
+      // Korean words are broken only at blanks; numbers stay with their counter.
+      {U"널빤지가 25개 있어요", 3, {U"널빤지가", U"25개", U"있어요"}},
+      // An expression is never broken.
+      {U"إدراج علامة 9+3 .. 20", 4, {U"إدراج", U"علامة", U"9+3 .. 20"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(eng::sdl::wrap_lines(c.text, c.width, count), c.lines)
         << eng::sdl::u32_to_utf8(c.text);
+}
+
+// Every word problem of the Japanese, Chinese and French banks, wrapped at every width from
+// two characters up: no line starts with a mark that must not start one, and none ends with
+// an opening bracket.
+TEST(TextTest, WrappedWordProblemsKeepTheirScriptsLineRules) {
+  lesson::load_game_banks();
+  const std::u32string never_first_cjk =
+      U"、。，．？！）」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+  const std::u32string never_last_cjk = U"（「『【〈《";
+  const std::u32string never_first_fr = U"?!:;»";
+  const struct {
+    DisplayLanguage lang;
+    const std::u32string& first;
+    std::u32string last;
+  } cases[] = {
+      {DisplayLanguage::Japanese, never_first_cjk, never_last_cjk},
+      {DisplayLanguage::ChineseSimplified, never_first_cjk, never_last_cjk},
+      {DisplayLanguage::French, never_first_fr, U""},
+  };
+  auto count = [](std::u32string_view s) { return static_cast<float>(s.size()); };
+  for (const auto& c : cases)
+    for (int level : {2, 3})
+      for (const lesson::BankRow& row : lesson::bank(level, c.lang)) {
+        std::u32string text = eng::sdl::utf8_to_u32(row.text);
+        for (int width = 2; width < static_cast<int>(text.size()); ++width) {
+          std::vector<std::u32string> lines =
+              eng::sdl::wrap_lines(text, static_cast<float>(width), count);
+          for (std::size_t i = 1; i < lines.size(); ++i) {
+            ASSERT_FALSE(lines[i].empty());
+            ASSERT_EQ(c.first.find(lines[i].front()), std::u32string::npos)
+                << row.text << " at width " << width << ", line " << i;
+            ASSERT_EQ(c.last.find(lines[i - 1].back()), std::u32string::npos)
+                << row.text << " at width " << width << ", line " << i - 1;
+          }
+        }
+      }
 }
 
 }  // namespace
