@@ -11,6 +11,7 @@
 
 #include "lesson/Generators.h"
 #include "lesson/LessonVariant.h"
+#include "lesson/board_layout.h"
 #include "platform/engine.h"
 #include "state/DisplayLanguage.h"
 
@@ -45,7 +46,8 @@ class LessonController : public eng::Behaviour {
   void Awake() override;
   // Set-up: the mark (scored variants), the answer values, the cards, the prompt, the question.
   void Start() override;
-  // The quit key: the back key on Android.
+  // The quit key: the back key on Android; the question kept on the board when the window's
+  // shape changes.
   void Update() override;
   // GUI variants: the question drawn in the immediate-mode GUI.
   void OnGUI() override;
@@ -69,6 +71,7 @@ class LessonController : public eng::Behaviour {
 
   const LessonVariant* variant_;
   bool skin_reported_ = false;
+  lesson::BoardLayout board_layout_;
 };
 
 // The twelve variants, each its own behaviour type.
