@@ -67,8 +67,8 @@ void TextRenderer::log_once(const std::string& key, const std::string& text) {
 TextBox text_box(const DrawItem& item) {
   if (item.rect.w <= 0 || item.rect.h <= 0) return {0, 0};
   // A centred label keeps clear of the edges of the button or board under it.
-  float pad = item.middle ? 0.15f * std::min(item.rect.w, item.rect.h) : 0;
-  return {item.rect.w - 2 * pad, item.rect.h - pad};
+  float edge = item.middle ? std::min(item.rect.w, item.rect.h) : 0;
+  return {item.rect.w - 0.4f * edge, item.rect.h - 0.15f * edge};
 }
 
 SDL_Surface* TextRenderer::render(const DrawItem& item, DisplayLanguage lang) {
