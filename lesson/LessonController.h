@@ -39,6 +39,9 @@ class LessonController : public eng::Behaviour {
 
   // The three answer values in their final slots (after the slot swap).
   std::array<std::int32_t, 3> slots{};
+  // How far from the middle the board may grow in a tall window, in world units (0: to the
+  // view's edges); set in the scene.
+  float board_reach = 0;
 
   const LessonVariant& variant() const { return *variant_; }
 

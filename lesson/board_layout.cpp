@@ -9,10 +9,12 @@ namespace {
 // are at y = -1.8).
 constexpr float kLowestEdge = -1.6f;
 // The part of the board inside its wooden frame that the question may use.
-constexpr float kInnerWidth = 0.88f, kInnerHeight = 0.8f;
+constexpr float kInnerWidth = 0.88f, kInnerHeight = 0.84f;
+// The share of the view's width a grown board may take.
+constexpr float kWidest = 0.94f;
 }  // namespace
 
-void BoardLayout::place(eng::Engine& e, const char* board_name, eng::Text* label) {
+void BoardLayout::place(eng::Engine& e, const char* board_name, eng::Text* label, float reach) {
   if (e.screen_width() == width_ && e.screen_height() == height_) return;
   eng::GameObject* board = e.Find(board_name);
   if (!board || !board->sprite() || e.screen_width() <= 0 || e.screen_height() <= 0) return;
@@ -23,7 +25,11 @@ void BoardLayout::place(eng::Engine& e, const char* board_name, eng::Text* label
   const eng::GameObject* cam = e.main_camera();
   float taller = e.view_half_height() / (cam ? cam->camera()->orthographicSize : 5.f);
   float room = 2 * (board->position().y - kLowestEdge);
-  sprite.size = {base_.x, std::max(base_.y, std::min(base_.y * taller, room))};
+  float widest =
+      kWidest * 2 * e.view_half_height() * static_cast<float>(width_) / static_cast<float>(height_);
+  if (reach > 0) widest = std::min(widest, 2 * reach);
+  sprite.size = {std::max(base_.x, std::min(base_.x * taller, widest)),
+                 std::max(base_.y, std::min(base_.y * taller, room))};
   if (!label) return;
   eng::Vec3 centre = e.WorldToScreenPoint(board->position());
   eng::Vec3 corner =

@@ -16,11 +16,15 @@ namespace scenes {
 
 namespace {
 
+// The board keeps clear of the stopwatch, whose left edge is at x = 6.
+constexpr float kBoardReach = 5.8f;
+
 template <class T>
 void add_variant(eng::GameObject& cam, eng::GameObject& label, eng::GUISkin& skin) {
   T& v = cam.add<T>();
   v.gtext = &label;
   v.mySkin = &skin;
+  v.board_reach = kBoardReach;
 }
 
 void build_timed(eng::Engine& e) {
@@ -28,7 +32,8 @@ void build_timed(eng::Engine& e) {
   cam.add<z_ras2>();
   add_background(e, "bg/lesson");
   // The controller moves the board to its place above the cards and lays the question on it.
-  e.CreateObject("0_9175c_99c9df4b_orig").add_sprite("0_9175c_99c9df4b_orig", {11.6f, 4.2f});
+  e.CreateObject("0_9175c_99c9df4b_orig")
+      .add_sprite("0_9175c_99c9df4b_orig", {2 * kBoardReach, 4.2f});
   eng::GameObject& label = e.CreateObject("Question");
   label.add_text().min_pixels = kReadableQuestion;
   eng::GUISkin& skin = e.skin("lesson");
@@ -41,7 +46,7 @@ void build_timed(eng::Engine& e) {
 
   eng::GameObject& timer = e.CreateObject("Timer");
   eng::Text& text = timer.add_text();
-  text.rect = {{0.5f, 0.5f}, layout_offset({7, -2.35f}), {120, 90}};
+  text.rect = {{0.5f, 0.5f}, layout_offset({7.1f, -2.35f}), {110, 90}};
   text.set_fontSize(52);
   timer.add<countt>().startText = &text;
 

@@ -68,7 +68,7 @@ TextBox text_box(const DrawItem& item) {
   if (item.rect.w <= 0 || item.rect.h <= 0) return {0, 0};
   // A centred label keeps clear of the edges of the button or board under it.
   float edge = item.middle ? std::min(item.rect.w, item.rect.h) : 0;
-  return {item.rect.w - 0.4f * edge, item.rect.h - 0.15f * edge};
+  return {item.rect.w - 0.4f * edge, item.rect.h - 0.1f * edge};
 }
 
 SDL_Surface* TextRenderer::render(const DrawItem& item, DisplayLanguage lang) {

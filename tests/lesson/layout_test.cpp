@@ -99,7 +99,8 @@ TEST(LessonLayout, TheCardsStayClearOfTheBanner) {
 // The stopwatch, the countdown and the picture of the result are whole and clear of the board
 // and of the cards; the countdown is below the bunting along the top of the background.
 TEST(TimedLayout, StopwatchCountdownAndResultAreWholeAndVisible) {
-  for (Shape s : {Shape{800, 480}, Shape{1024, 768}, Shape{1280, 720}, Shape{1920, 1080}}) {
+  for (Shape s : {Shape{800, 480}, Shape{1024, 768}, Shape{1280, 720}, Shape{1920, 1080},
+                  Shape{480, 800}, Shape{600, 640}}) {
     SCOPED_TRACE(name(s));
     LessonGame g("en");
     g.backend.set_screen(s.w, s.h);
