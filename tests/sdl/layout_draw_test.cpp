@@ -94,29 +94,36 @@ TEST(TextFit, ShrinkingStopsAtAReadableSize) {
   EXPECT_EQ(asked.s->h, small.s->h);
 }
 
-// Every class-3 word problem, on the board of a lesson in a phone held upright: drawn at 16 px
-// at least, and whole inside the question's box.
-TEST(TallWindow, WordProblemsAreReadableAndFitTheBoard) {
-  for (const char* tag : {"en-US", "pt-BR", "ja-JP", "ar-EG", "ru-RU"}) {
-    DisplayLanguage lang = language_of_tag(tag);
-    for (int row = 0; row < 36; ++row) {
-      SCOPED_TRACE(std::string(tag) + " row " + std::to_string(row));
-      lesson_testing::LessonGame g(tag);
-      g.backend.set_screen(480, 800);
-      g.pose(3, {0, 4.5f, static_cast<float>(row)});
-      ASSERT_EQ(g.controller()->ds, 4);
-      eng::sdl::DrawList list = eng::sdl::build_draw_list(g.engine);
-      auto item = std::find_if(list.items.begin(), list.items.end(), [&](const DrawItem& i) {
-        return i.kind == DrawItem::Kind::Text && i.what == g.controller()->prim;
-      });
-      ASSERT_NE(item, list.items.end());
-      EXPECT_GE(item->font_size, 16);
-      Surface s(renderer().render(*item, lang));
-      ASSERT_NE(s.s, nullptr);
-      EXPECT_LE(s.s->w, item->rect.w);
-      EXPECT_LE(s.s->h, item->rect.h);
+// Every class-3 word problem on the board of a lesson, in a phone held upright, a squarish
+// window, at 4:3, 5:3 and 16:9: drawn at 16 px at least, and whole inside the question's box,
+// which lies inside the board's frame.
+TEST(WordProblems, AreReadableAndFitTheBoardInEveryShape) {
+  struct Shape {
+    int w, h;
+  };
+  for (Shape shape :
+       {Shape{480, 800}, Shape{600, 640}, Shape{1024, 768}, Shape{800, 480}, Shape{1280, 720}})
+    for (const char* tag : {"en-US", "pt-BR", "ja-JP", "ar-EG", "ru-RU"}) {
+      DisplayLanguage lang = language_of_tag(tag);
+      for (int row = 0; row < 36; ++row) {
+        SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h) + " " + tag + " row " +
+                     std::to_string(row));
+        lesson_testing::LessonGame g(tag);
+        g.backend.set_screen(shape.w, shape.h);
+        g.pose(3, {0, 4.5f, static_cast<float>(row)});
+        ASSERT_EQ(g.controller()->ds, 4);
+        eng::sdl::DrawList list = eng::sdl::build_draw_list(g.engine);
+        auto item = std::find_if(list.items.begin(), list.items.end(), [&](const DrawItem& i) {
+          return i.kind == DrawItem::Kind::Text && i.what == g.controller()->prim;
+        });
+        ASSERT_NE(item, list.items.end());
+        EXPECT_GE(item->font_size, 16);
+        Surface s(renderer().render(*item, lang));
+        ASSERT_NE(s.s, nullptr);
+        EXPECT_LE(s.s->w, item->rect.w);
+        EXPECT_LE(s.s->h, item->rect.h);
+      }
     }
-  }
 }
 
 struct MenuDrawing : menu_testing::Menu {
