@@ -165,9 +165,11 @@ void LessonController::Start() {
     text->set_fontSize(small ? 17 : 70);
     text->set_text(prim);
   }
+  board_layout_.place(engine(), kBoard, variant_->gui ? nullptr : text, board_reach);
 }
 
 void LessonController::Update() {
+  board_layout_.place(engine(), kBoard, variant_->gui ? nullptr : text, board_reach);
   if (engine().platform_name() == "Android" && engine().input().GetKeyUp(eng::Key::Escape))
     engine().Quit();
 }

@@ -11,6 +11,7 @@
 
 #include "lesson/Generators.h"
 #include "lesson/LessonVariant.h"
+#include "lesson/board_layout.h"
 #include "platform/engine.h"
 #include "state/DisplayLanguage.h"
 
@@ -38,6 +39,9 @@ class LessonController : public eng::Behaviour {
 
   // The three answer values in their final slots (after the slot swap).
   std::array<std::int32_t, 3> slots{};
+  // How far from the middle the board may grow in a tall window, in world units (0: to the
+  // view's edges); set in the scene.
+  float board_reach = 0;
 
   const LessonVariant& variant() const { return *variant_; }
 
@@ -45,7 +49,8 @@ class LessonController : public eng::Behaviour {
   void Awake() override;
   // Set-up: the mark (scored variants), the answer values, the cards, the prompt, the question.
   void Start() override;
-  // The quit key: the back key on Android.
+  // The quit key: the back key on Android; the question kept on the board when the window's
+  // shape changes.
   void Update() override;
   // GUI variants: the question drawn in the immediate-mode GUI.
   void OnGUI() override;
@@ -69,6 +74,7 @@ class LessonController : public eng::Behaviour {
 
   const LessonVariant* variant_;
   bool skin_reported_ = false;
+  lesson::BoardLayout board_layout_;
 };
 
 // The twelve variants, each its own behaviour type.

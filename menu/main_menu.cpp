@@ -6,4 +6,5 @@ void Mainmenu::Start() {
   GameManager& gm = GameManager::Instance();
   gm.SetType(1);
   gm.SetB();  // the firework switch F is left as it is
+  layout_.apply(engine());
 }

@@ -17,6 +17,13 @@ void ClassButton::Fun() {
   GameManager::Instance().SetType(level_);
 }
 
+void ClassButton::Update() {
+  // The tint is drawn, never traced: the chosen class shows until another is chosen.
+  static constexpr eng::Color kChosen{1, 0.84f, 0.35f, 1}, kPlain{1, 1, 1, 1};
+  if (eng::Image* image = gameObject().image())
+    image->tint = GameManager::Instance().GetType() == level_ ? kChosen : kPlain;
+}
+
 // Italian shows the German class labels; French and Portuguese share one text.
 static const PerLanguage<const char*> kButton1Labels = {
     "1 класс",        // Russian

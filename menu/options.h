@@ -17,10 +17,12 @@ class LabelledControl : public eng::Behaviour {
   bool show_label(const char* label);
 };
 
-// Chooses the class level of the next lesson.
+// Chooses the class level of the next lesson; its picture is marked while its class is the
+// chosen one.
 class ClassButton : public LabelledControl {
  public:
   void Start() override { show_label(pick(labels_, GetLanguage())); }
+  void Update() override;
   void Fun();
 
  protected:

@@ -52,6 +52,9 @@ class Text {
   Color color{0.1f, 0.1f, 0.2f, 1};
   Align align = Align::Center;
   bool bold = true;
+  // Drawn at least this many pixels high however small the UI scale: a text that must stay
+  // readable in a narrow window (0: the scaled size).
+  int min_pixels = 0;
 
  private:
   GameObject* owner_;
@@ -80,6 +83,7 @@ class Image {
   void set_picture(std::string picture);
 
   UiRect rect;
+  Color tint;  // multiplies the picture's colours (a chosen button is marked with one)
 
  private:
   GameObject* owner_;

@@ -32,8 +32,10 @@ void register_effect_templates(eng::Engine& engine) {
   });
   // The paint splat lies under the result picture beside it.
   sprite_template(engine, "le/paintsplat", size_of(576, 480), 1);
-  sprite_template(engine, "le/k1", size_of(288, 288), 2);
-  sprite_template(engine, "le/k2", size_of(288, 288), 2);
+  // The result pictures stand at x = 7; the camera of the timed exercise sees up to x = 9 in
+  // every window shape, so 2.4 units keep them whole.
+  sprite_template(engine, "le/k1", {2.4f, 2.4f}, 2);
+  sprite_template(engine, "le/k2", {2.4f, 2.4f}, 2);
 }
 
 }  // namespace scenes

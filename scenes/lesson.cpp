@@ -5,6 +5,7 @@
 #include "lesson/LessonController.h"
 #include "lesson/z_ras.h"
 #include "scenes/background.h"
+#include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
 
@@ -19,12 +20,6 @@ eng::GameObject& add_board(eng::Engine& e) {
   return board;
 }
 
-eng::GameObject& add_camera(eng::Engine& e) {
-  eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
-  cam.add_camera();
-  return cam;
-}
-
 template <class T>
 void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng::GUISkin& skin) {
   T& v = enabled ? cam.add<T>() : cam.add_disabled<T>();
@@ -33,14 +28,14 @@ void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng
 }
 
 void build_lesson(eng::Engine& e) {
-  eng::GameObject& cam = add_camera(e);
+  eng::GameObject& cam = add_lesson_camera(e);
   cam.add<z_ras>();
   add_background(e, "bg/lesson");
   add_board(e);
-  // The question label, over the board.
+  // The question label: the controller lays it over the board. A word problem stays readable
+  // in a narrow window, where the UI is drawn smaller.
   eng::GameObject& label = e.CreateObject("Question");
-  eng::Text& text = label.add_text();
-  text.rect = {{0.5f, 0.3f}, {0, 0}, {620, 170}};
+  label.add_text().min_pixels = kReadableQuestion;
   eng::GUISkin& skin = e.skin("lesson");
   add_variant<NewPref>(cam, true, label, skin);
   add_variant<NewPref1>(cam, false, label, skin);
@@ -58,7 +53,7 @@ void build_lesson(eng::Engine& e) {
 }
 
 void build_gui_lesson(eng::Engine& e) {
-  eng::GameObject& cam = add_camera(e);
+  eng::GameObject& cam = add_lesson_camera(e);
   // The selector only sets the GUI scale factor here: it finds none of its variants.
   cam.add<z_ras>();
   add_background(e, "bg/lesson");

@@ -1,11 +1,12 @@
-// The menu scene "main", laid out for a screen of 800x480 (and narrow enough for 4:3): the prompt
-// at the top, the three class buttons in a row under it, then the firework switch, the play button
-// and the mark of the last lesson, then the store links and the exit button; picture buttons to the
-// other play scenes in the bottom-right corner, the banner at the bottom left.
+// The menu scene "main": the prompt at the top, the three class buttons, the firework switch,
+// the play button and the mark of the last lesson, the store links and the exit button, at
+// the places of menu/menu_layout.h; picture buttons to the other play scenes in the
+// bottom-right corner, the banner at the bottom left.
 #include "menu/main_menu.h"
 
 #include "ads/banner.h"
 #include "menu/mark.h"
+#include "menu/menu_layout.h"
 #include "menu/options.h"
 #include "menu/start_exit.h"
 #include "scenes/background.h"
@@ -18,10 +19,10 @@ namespace {
 
 constexpr const char* kButtonPicture = "menu/button";
 
-// A rectangle of the layout, centred x pixels right of the screen's middle and y down from
-// its top.
-eng::UiRect top(float x, float y, float w, float h) {
-  return {{0.5f, 0}, {x, y}, {w, h}};
+// Where the element of that name stands in the 800x480 layout (Mainmenu places it again for a
+// tall window).
+eng::UiRect at(const char* name) {
+  return menu::place(name).wide;
 }
 
 // Wires the object's button to a click method of its behaviour.
@@ -74,33 +75,31 @@ void build_menu(eng::Engine& e) {
   e.CreateObject("Mainmenu").add<Mainmenu>();
 
   eng::GameObject& prompt = e.CreateObject("Prompt");
-  add_label(prompt, top(0, 50, 620, 56), 28);
+  add_label(prompt, at("Prompt"), 28);
   prompt.add<Lab_>().gtext = &prompt;
 
-  labelled_button<Button1>(e, "Button1", &ClassButton::Fun, top(-210, 135, 200, 80), 28);
-  labelled_button<Button2>(e, "Button2", &ClassButton::Fun, top(0, 135, 200, 80), 28);
-  labelled_button<Button3>(e, "Button3", &ClassButton::Fun, top(210, 135, 200, 80), 28);
+  labelled_button<Button1>(e, "Button1", &ClassButton::Fun, at("Button1"), 28);
+  labelled_button<Button2>(e, "Button2", &ClassButton::Fun, at("Button2"), 28);
+  labelled_button<Button3>(e, "Button3", &ClassButton::Fun, at("Button3"), 28);
 
-  labelled_button<But>(e, "Firework", &But::Func, top(-210, 245, 200, 80), 22);
-  picture_button<Buttonst>(e, "Play", "pl_en", top(0, 245, 200, 80));
+  labelled_button<But>(e, "Firework", &But::Func, at("Firework"), 22);
+  picture_button<Buttonst>(e, "Play", "pl_en", at("Play"));
   eng::GameObject& mark = e.CreateObject("Mark");
-  eng::Text& mark_text = add_label(mark, top(210, 245, 200, 80), 18);
+  eng::Text& mark_text = add_label(mark, at("Mark"), 18);
   mark.add<Ba>().Scoretext = &mark_text;
 
-  labelled_button<But1>(e, "RemoveAds", &But1::Fun, top(-210, 350, 200, 80), 15);
+  labelled_button<But1>(e, "RemoveAds", &But1::Fun, at("RemoveAds"), 15);
   eng::GameObject& store = e.CreateObject("StoreLink");
-  eng::UiRect store_rect = top(0, 350, 72, 72);
+  eng::UiRect store_rect = at("StoreLink");
   store.add_image().rect = store_rect;
   store.image()->set_picture("menu/store");
   wire<Bu>(store, store.add<Bu>(), &Bu::Butto, store_rect);
-  picture_button<Buttonex>(e, "Exit", "e_en", top(210, 350, 175, 70));
+  picture_button<Buttonex>(e, "Exit", "e_en", at("Exit"));
 
   // The other play scenes, right to left from the bottom-right corner.
-  const char* ways[] = {"paint", "draw", "count", "timed"};
-  for (int i = 0; i < 4; ++i) {
-    std::string scene = ways[i];
-    eng::UiRect rect{{1, 1}, {-44.f - 72.f * static_cast<float>(i), -44}, {64, 64}};
-    add_nav_button(e, "To" + scene, "nav/" + scene, scene, rect);
+  for (const char* scene : {"paint", "draw", "count", "timed"}) {
+    std::string name = std::string("To") + scene;
+    add_nav_button(e, name, std::string("nav/") + scene, scene, at(name.c_str()));
   }
 
   e.CreateObject("Banner").add<u1>();

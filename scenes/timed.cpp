@@ -2,10 +2,13 @@
 // "Main Camera" holds the selector z_ras2 first (it enables the Russian or the English
 // variant before either runs), the two variants and game2, which swaps the cards' ka_p for
 // ka_p2 and shows the result; the object "k" is hidden when the result appears.
+// The board is narrower than the lesson's, so that the stopwatch "k" at (7, 0) stands clear
+// of it, with the countdown under it; the result appears where the stopwatch was.
 #include "cards/timed_exercise.h"
 #include "lesson/LessonController.h"
 #include "lesson/z_ras.h"
 #include "scenes/background.h"
+#include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
 
@@ -13,22 +16,26 @@ namespace scenes {
 
 namespace {
 
+// The board keeps clear of the stopwatch, whose left edge is at x = 6.
+constexpr float kBoardReach = 5.8f;
+
 template <class T>
 void add_variant(eng::GameObject& cam, eng::GameObject& label, eng::GUISkin& skin) {
   T& v = cam.add<T>();
   v.gtext = &label;
   v.mySkin = &skin;
+  v.board_reach = kBoardReach;
 }
 
 void build_timed(eng::Engine& e) {
-  eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
-  cam.add_camera();
+  eng::GameObject& cam = add_lesson_camera(e);
   cam.add<z_ras2>();
   add_background(e, "bg/lesson");
-  // The controller moves the board to its place above the cards.
-  e.CreateObject("0_9175c_99c9df4b_orig").add_sprite("0_9175c_99c9df4b_orig", {14.f, 4.2f});
+  // The controller moves the board to its place above the cards and lays the question on it.
+  e.CreateObject("0_9175c_99c9df4b_orig")
+      .add_sprite("0_9175c_99c9df4b_orig", {2 * kBoardReach, 4.2f});
   eng::GameObject& label = e.CreateObject("Question");
-  label.add_text().rect = {{0.5f, 0.3f}, {0, 0}, {620, 170}};
+  label.add_text().min_pixels = kReadableQuestion;
   eng::GUISkin& skin = e.skin("lesson");
   add_variant<NewPref>(cam, label, skin);
   add_variant<NewPref3>(cam, label, skin);
@@ -39,7 +46,7 @@ void build_timed(eng::Engine& e) {
 
   eng::GameObject& timer = e.CreateObject("Timer");
   eng::Text& text = timer.add_text();
-  text.rect = {{1, 0}, {-70, 45}, {110, 70}};
+  text.rect = {{0.5f, 0.5f}, layout_offset({7.1f, -2.35f}), {110, 90}};
   text.set_fontSize(52);
   timer.add<countt>().startText = &text;
 

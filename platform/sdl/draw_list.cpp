@@ -145,6 +145,15 @@ void fill_particle(const WorldView& view, const GameObject& o, int i, double now
   item.color = p.color;
 }
 
+// A button's picture is drawn darker while the primary button is held over it.
+Color ui_tint(const Engine& e, const GameObject& o, Color tint) {
+  const Input& in = e.input();
+  if (!o.button() || !in.button_held) return tint;
+  Vec2 p{in.pointer.x, static_cast<float>(e.screen_height()) - in.pointer.y};
+  if (!e.ui_rect(o.button()->rect).contains(p)) return tint;
+  return {tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, tint.a};
+}
+
 bool same(Vec2 a, Vec2 b) {
   return a.x == b.x && a.y == b.y;
 }
@@ -262,18 +271,20 @@ void build_draw_list(const Engine& engine, DrawList& out) {
       DrawItem& item = items.next(DrawItem::Kind::Picture);
       item.what = img->picture();
       item.rect = engine.ui_rect(img->rect);
+      item.color = ui_tint(engine, o, img->tint);
     } else if (const Button* b = o.button(); b && b->visible) {
       // A button without a picture still shows where it is.
       DrawItem& item = items.next(DrawItem::Kind::Panel);
       item.rect = engine.ui_rect(b->rect);
-      item.color = {1, 1, 1, 0.75f};
+      item.color = ui_tint(engine, o, {1, 1, 1, 0.75f});
     }
     if (const Text* t = o.text(); t && !t->text().empty()) {
       DrawItem& item = items.next(DrawItem::Kind::Text);
       item.what = t->text();
       item.rect = engine.ui_rect(t->rect);
       item.color = t->color;
-      item.font_size = std::max(1, static_cast<int>(std::lround(t->fontSize() * scale)));
+      item.font_size =
+          std::max({1, t->min_pixels, static_cast<int>(std::lround(t->fontSize() * scale))});
       item.align = t->align;
       item.middle = true;
       item.bold = t->bold;

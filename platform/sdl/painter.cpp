@@ -98,10 +98,12 @@ const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage la
   key += item.bold ? 'b' : 'r';
   append_number(key, static_cast<int>(item.align));
   key += code(lang);
-  if (item.wrap)
-    append_number(key, std::lround(item.rect.w));
-  else
-    key += '-';
+  // The box decides where the lines wrap and how far the text is shrunk.
+  key += item.wrap ? 'w' : '-';
+  append_number(key, std::lround(item.rect.w));
+  key += 'x';
+  append_number(key, std::lround(item.rect.h));
+  key += item.middle ? 'm' : 't';
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     TextBlock block;
@@ -144,13 +146,19 @@ void Painter::draw_mesh(const DrawItem& item) {
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, int h) {
+SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, int h,
+                             SDL_Color tint) {
   std::string& key = key_;
   key.assign(path);
   key += '@';
   append_number(key, w);
   key += 'x';
   append_number(key, h);
+  bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+  if (tinted) {
+    key += '#';
+    append_number(key, (tint.r << 16) | (tint.g << 8) | tint.b);
+  }
   if (auto it = scaled_.find(key); it != scaled_.end()) {
     it->second.used = frame_;
     return it->second.texture;
@@ -169,7 +177,7 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -183,19 +191,23 @@ void Painter::draw_picture(const DrawItem& item) {
   SDL_Texture* tex = picture(item.what);
   if (!tex) return;
   SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+  SDL_Color c = sdl_color(item.color);
   if (software_) {
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     int w = static_cast<int>(std::lround(item.rect.w)),
         h = static_cast<int>(std::lround(item.rect.h));
     if ((w != tw || h != th) && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
-      if (SDL_Texture* copy = scaled(item.what, tex, w, h)) {
+      // A tinted copy has its tint: a picture shared by buttons of different tints (a
+      // chosen class) is then drawn without changing its colour from item to item, which
+      // would make the renderer map its blits afresh.
+      if (SDL_Texture* copy = scaled(item.what, tex, w, h, c)) {
         tex = copy;
         dst = {std::round(item.rect.x), std::round(item.rect.y), float(w), float(h)};
+        c.r = c.g = c.b = 255;
       }
     }
   }
-  SDL_Color c = sdl_color(item.color);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);

@@ -41,7 +41,7 @@ class Painter {
   };
   SDL_Texture* picture(const std::string& path);
   void draw_picture(const DrawItem& item);
-  SDL_Texture* scaled(const std::string& path, SDL_Texture* tex, int w, int h);
+  SDL_Texture* scaled(const std::string& path, SDL_Texture* tex, int w, int h, SDL_Color tint);
   const TextBlock& text(const DrawItem& item, DisplayLanguage lang);
   void draw_text(const DrawItem& item, DisplayLanguage lang);
   void draw_mesh(const DrawItem& item);

@@ -64,10 +64,33 @@ void TextRenderer::log_once(const std::string& key, const std::string& text) {
   if (logged_.insert(key).second) log_(text);
 }
 
+TextBox text_box(const DrawItem& item) {
+  if (item.rect.w <= 0 || item.rect.h <= 0) return {0, 0};
+  // A centred label keeps clear of the edges of the button or board under it.
+  float edge = item.middle ? std::min(item.rect.w, item.rect.h) : 0;
+  return {item.rect.w - 0.4f * edge, item.rect.h - 0.1f * edge};
+}
+
 SDL_Surface* TextRenderer::render(const DrawItem& item, DisplayLanguage lang) {
+  TextBox box = text_box(item);
+  float wrap = item.wrap ? box.w : 0;
+  int size = item.font_size;
+  int floor = std::min(size, kReadablePixels);
+  for (;;) {
+    SDL_Surface* s = render_at(item, lang, size, wrap);
+    if (!s || box.w <= 0 || size <= floor || (s->w <= box.w && s->h <= box.h)) return s;
+    // Shrunk by the share that overflows, at least a pixel at a time: wrapping again may
+    // change the lines' widths.
+    float share = std::min(box.w / static_cast<float>(s->w), box.h / static_cast<float>(s->h));
+    SDL_FreeSurface(s);
+    size = std::max(floor, std::min(size - 1, static_cast<int>(static_cast<float>(size) * share)));
+  }
+}
+
+SDL_Surface* TextRenderer::render_at(const DrawItem& item, DisplayLanguage lang, int size,
+                                     float wrap) {
   if (!ttf_) return nullptr;
   std::u32string text = utf8_to_u32(item.what);
-  int size = item.font_size;
   auto lay = [&](std::u32string_view line) {
     std::vector<Face> faces = fonts_.faces_for(line, lang, item.bold);
     std::vector<LaidPiece> out;
@@ -95,9 +118,15 @@ SDL_Surface* TextRenderer::render(const DrawItem& item, DisplayLanguage lang) {
     }
     return total;
   };
-  float wrap = item.wrap && item.rect.w > 0 ? item.rect.w : 0;
   std::vector<std::u32string> lines =
       wrap_lines(text, wrap, [&](std::u32string_view l) { return float(width_of(lay(l))); });
+  // Only the lines that show anything count: a label that ends in a line break is centred
+  // on its words, not on them and an empty line.
+  auto blank = [](const std::u32string& l) {
+    return std::all_of(l.begin(), l.end(), [](char32_t c) { return c == ' ' || c == '\t'; });
+  };
+  while (lines.size() > 1 && blank(lines.back())) lines.pop_back();
+  while (lines.size() > 1 && blank(lines.front())) lines.erase(lines.begin());
 
   struct Line {
     std::vector<SDL_Surface*> parts;

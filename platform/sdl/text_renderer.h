@@ -18,6 +18,16 @@ namespace eng::sdl {
 // whose first letter is Arabic.
 Align start_aligned(const DrawItem& item, DisplayLanguage lang);
 
+// Texts are shrunk to fit their boxes, but not below this size in pixels (nor below the size
+// asked for, when that is smaller).
+inline constexpr int kReadablePixels = 16;
+
+// The part of a text item's rectangle its lines may fill (0 wide: no limit).
+struct TextBox {
+  float w, h;
+};
+TextBox text_box(const DrawItem& item);
+
 class TextRenderer {
  public:
   using LogFn = std::function<void(const std::string&)>;
@@ -27,10 +37,12 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   // The text of a text item in white on transparent, the size of its lines; null when
-  // there is nothing to draw or no font to draw it with.
+  // there is nothing to draw or no font to draw it with. Its lines wrap (if it wraps) at the
+  // width of its box, and a text that still overflows the box is drawn smaller.
   SDL_Surface* render(const DrawItem& item, DisplayLanguage lang);
 
  private:
+  SDL_Surface* render_at(const DrawItem& item, DisplayLanguage lang, int size, float wrap);
   void log_once(const std::string& key, const std::string& text);
 
   LogFn log_;
