@@ -1,5 +1,6 @@
 // Links every library of the browser edition and uses each once under node: decodes a PNG and an
-// Ogg, shapes Arabic and Japanese text, finds line breaks and runs an in-memory database.
+// Ogg, shapes Arabic and Japanese text, finds line breaks (once libunibreak is built) and runs an
+// in-memory database.
 //
 //   smoke.js PNG OGG ARABIC_FONT CJK_FONT CJK_INDEX
 //
