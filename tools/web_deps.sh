@@ -8,20 +8,21 @@
 #
 # BUILD_WEB (default build-web/ in the repo) moves the whole tree; JOBS (default 8) caps make.
 #
-# Measured on a 15-core machine shared with other builds (load 20 to 35), -j 8, the first run:
-#   library         build    static library
-#   SDL2 2.26.5     807 s    1.19 MB  (most of it CMake's configure checks, each an emcc run)
-#   FreeType 2.12.1  38 s    0.86 MB
-#   HarfBuzz 6.0.0  132 s    1.55 MB
-#   SDL2_ttf 2.20.1   9 s    0.05 MB
-#   SDL2_image 2.6.3 13 s    0.11 MB  (PNG only)
-#   SDL2_mixer 2.6.2 10 s    0.18 MB  (Ogg Vorbis only)
-#   FriBidi 1.0.8    59 s    0.20 MB
-#   SQLite 3.40.1    88 s    1.27 MB
-#   nlohmann-json     2 s    (headers)
-# Fetching the sources takes about 15 s; a second run, everything built, under 2 s. The smoke
-# module (check) is 2.8 MB of wasm. libunibreak 1.1 is fetched and built like FriBidi once the
-# archive serves its source; today it answers 404 and the smoke program says so.
+# Measured from an empty build folder on a 15-core machine shared with other builds (load 9 to
+# 14), -j 8; 13 min 47 s in all, "check" included:
+#   library          build   static library
+#   SDL2 2.26.5      491 s   1.19 MB  (471 s of it CMake's configure checks, each an emcc run)
+#   FreeType 2.12.1   18 s   0.86 MB
+#   HarfBuzz 6.0.0   129 s   1.55 MB
+#   SDL2_ttf 2.20.1    6 s   0.05 MB
+#   SDL2_image 2.6.3   9 s   0.11 MB  (PNG only)
+#   SDL2_mixer 2.6.2   7 s   0.18 MB  (Ogg Vorbis only)
+#   FriBidi 1.0.8     47 s   0.20 MB
+#   SQLite 3.40.1     68 s   1.27 MB
+#   nlohmann-json      2 s   (headers)
+# A second run, everything built, takes under 2 s. The smoke module is 2.8 MB of wasm.
+# libunibreak 1.1 is fetched and built like FriBidi once the archive serves its source; today it
+# answers 404, and the smoke program says that libunibreak was not built.
 set -eEuo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
