@@ -61,7 +61,7 @@ bool ScriptedAdNetwork::raise(AdEventKind kind, const std::string& message) {
   MainThreadQueue& queue = engine_->main_thread();
   // As a real network does: the flag and the event come from the network's own thread; the
   // handler itself runs on the game thread.
-  std::thread network([&queue, ad, kind, message] {
+  auto from_network = [&queue, ad, kind, message] {
     if (kind == AdEventKind::Loaded) ad->set_loaded();
     queue.post([ad, kind, message] {
       switch (kind) {
@@ -79,8 +79,12 @@ bool ScriptedAdNetwork::raise(AdEventKind kind, const std::string& message) {
           break;
       }
     });
-  });
-  network.join();
+  };
+#ifdef __EMSCRIPTEN__
+  from_network();  // no threads in the browser build; the handler still runs at the next frame
+#else
+  std::thread(from_network).join();
+#endif
   return true;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/headless/trace.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/engine.h"
 
@@ -9,10 +12,43 @@ namespace eng {
 
 using nlohmann::json;
 
-json json_float(float f) {
-  char buf[32];
+// The shortest decimal that reads back as f.
+#ifdef __EMSCRIPTEN__
+// Its libc++ has no float to_chars. The fewest digits that read back as f, rounded to nearest;
+// beside a power of two, where the gap below is half the gap above, the next such number up can
+// read back when the nearest does not. A whole number is then written in full when that is no
+// longer, as to_chars does.
+static void shortest(char (&buf)[32], float f) {
+  const double d = f;
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, d);
+    if (std::strtof(buf, nullptr) != f) {
+      long long mantissa = 0;
+      const char* c = buf + (f < 0);
+      for (; *c != 'e'; ++c)
+        if (*c != '.') mantissa = mantissa * 10 + (*c - '0');
+      int exponent = std::atoi(c + 1) - (digits - 1);
+      std::snprintf(buf, sizeof buf, "%s%llde%d", f < 0 ? "-" : "", mantissa + 1, exponent);
+      if (std::strtof(buf, nullptr) != f) continue;
+    }
+    if (std::fabs(d) < 1e18 && d == std::trunc(d)) {
+      char whole[32];
+      int fixed = std::snprintf(whole, sizeof whole, "%.0f", d);
+      if (fixed <= (f < 0) + digits + (digits > 1) + 4) std::memcpy(buf, whole, fixed + 1);
+    }
+    return;
+  }
+}
+#else
+static void shortest(char (&buf)[32], float f) {
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
   *end = '\0';
+}
+#endif
+
+json json_float(float f) {
+  char buf[32];
+  shortest(buf, f);
   double d = std::strtod(buf, nullptr);
   if (d == static_cast<double>(static_cast<long long>(d)) && d > -1e15 && d < 1e15)
     return static_cast<long long>(d);  // integers without a fraction
