@@ -65,6 +65,21 @@ std::uint64_t entropy_seed() {
   return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
 }
 
+void run_frames(eng::Engine& engine, eng::sdl::SdlBackend& backend,
+                const std::function<bool()>& go_on) {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  double dt = 1.0 / 60.0;
+  while (!backend.done() && !engine.quit_requested() && (!go_on || go_on())) {
+    engine.run_frame(dt);
+    backend.pace();
+    auto now = clock::now();
+    // A long stall (a dragged window, a sleeping laptop) counts as a quarter second at most.
+    dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+    last = now;
+  }
+}
+
 std::optional<int> run_window_command(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err) {
   if (!args.empty() && args[0] == "--render") {
@@ -151,17 +166,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   scenes::register_game(engine);
   engine.LoadScene("main");
 
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  double dt = 1.0 / 60.0;
-  while (!backend->done() && !engine.quit_requested()) {
-    engine.run_frame(dt);
-    backend->pace();
-    auto now = clock::now();
-    // A long stall (a dragged window, a sleeping laptop) counts as a quarter second at most.
-    dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
-    last = now;
-  }
+  run_frames(engine, *backend);
   engine.prefs().Save();
   backend->set_ads(nullptr);
   network.reset();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,6 +16,18 @@ std::optional<int> run_window_command(const std::vector<std::string>& args, std:
 
 // The window program's log, in the user's data folder beside the store.
 inline constexpr const char* kLogFileName = "kidsums.log";
+
+namespace eng {
+class Engine;
+namespace sdl {
+class SdlBackend;
+}
+}  // namespace eng
+
+// The window's frame loop: frames at the screen's pace until the game quits, the window is
+// closed, or go_on (when given) says no more.
+void run_frames(eng::Engine& engine, eng::sdl::SdlBackend& backend,
+                const std::function<bool()>& go_on = {});
 
 // A seed from the system's entropy: every launch of the window poses other exercises.
 std::uint64_t entropy_seed();
