@@ -229,6 +229,21 @@ void build_draw_list(const Engine& engine, DrawList& out) {
   const GameObject* cam = engine.main_camera();
   out.background = cam ? cam->camera()->background : Camera{}.background;
 
+  ItemFiller items(out);
+  if (const Overlay* overlay = engine.overlay()) {
+    // It covers the whole window: nothing of the scene below shows, and nothing of it
+    // moving there makes a frame to present.
+    DrawItem& card = items.next(DrawItem::Kind::Picture);
+    card.what = overlay->picture;
+    card.rect = {0, 0, static_cast<float>(engine.screen_width()),
+                 static_cast<float>(engine.screen_height())};
+    DrawItem& close = items.next(DrawItem::Kind::Picture);
+    close.what = overlay->close_picture;
+    close.rect = engine.ui_rect(overlay->close);
+    items.finish();
+    return;
+  }
+
   WorldView view(engine);
   double now = engine.time().realtime;
   std::vector<DrawList::WorldPart>& world = out.storage.world;
@@ -252,7 +267,6 @@ void build_draw_list(const Engine& engine, DrawList& out) {
               if (a.order != b.order) return a.order < b.order;
               return a.seq < b.seq;
             });
-  ItemFiller items(out);
   float width = static_cast<float>(engine.screen_width()), height = view.height;
   for (const DrawList::WorldPart& p : world) {
     const GameObject& o = *p.object;
@@ -310,16 +324,6 @@ void build_draw_list(const Engine& engine, DrawList& out) {
     item.color = l.color;
     item.font_size = std::max(1, l.font_size);
     item.wrap = l.wrap;
-  }
-
-  if (const Overlay* overlay = engine.overlay()) {
-    DrawItem& card = items.next(DrawItem::Kind::Picture);
-    card.what = overlay->picture;
-    card.rect = {0, 0, static_cast<float>(engine.screen_width()),
-                 static_cast<float>(engine.screen_height())};
-    DrawItem& close = items.next(DrawItem::Kind::Picture);
-    close.what = overlay->close_picture;
-    close.rect = engine.ui_rect(overlay->close);
   }
   items.finish();
 }
