@@ -15,7 +15,11 @@
 namespace {
 
 void usage(std::ostream& out) {
-  out << "usage: kidsums [--size WxH] [--fullscreen] [--lang TAG] [SETTINGS]  play in a window\n"
+  out << "usage: kidsums [--size WxH] [--fullscreen] [--lang TAG] [--seed N] [--verbose] "
+         "[SETTINGS]\n"
+         "                                     play in a window; --seed N poses the exercises of\n"
+         "                                     an earlier run (its log names the seed), --verbose\n"
+         "                                     prints the log on the terminal too\n"
          "       kidsums --headless SCRIPT     run a scenario script (\"-\": standard input)\n"
          "       kidsums --render DIR SCRIPT   the same, screenshots drawn into DIR/NAME.png\n"
          "       kidsums --stats CLASS LANG N  shares of the kinds and bank rows of N exercises\n"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <stdexcept>
 
 #include "app/render_main.h"
@@ -35,6 +36,16 @@ bool parse_size(const std::string& s, int& w, int& h) {
   return w >= 160 && h >= 96 && w <= 16384 && h <= 16384;
 }
 
+bool parse_seed(const std::string& s, std::uint64_t& seed) {
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  try {
+    seed = std::stoull(s);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
 bool has_display() {
 #if defined(__linux__) && !defined(__ANDROID__)
   const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -48,6 +59,26 @@ bool has_display() {
 }
 
 }  // namespace
+
+std::uint64_t entropy_seed() {
+  std::random_device entropy;
+  return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
+
+void run_frames(eng::Engine& engine, eng::sdl::SdlBackend& backend,
+                const std::function<bool()>& go_on) {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  double dt = 1.0 / 60.0;
+  while (!backend.done() && !engine.quit_requested() && (!go_on || go_on())) {
+    engine.run_frame(dt);
+    backend.pace();
+    auto now = clock::now();
+    // A long stall (a dragged window, a sleeping laptop) counts as a quarter second at most.
+    dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+    last = now;
+  }
+}
 
 std::optional<int> run_window_command(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err) {
@@ -70,10 +101,19 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
     return 2;
   }
   eng::sdl::WindowOptions options;
+  std::optional<std::uint64_t> seed;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--fullscreen") {
       options.fullscreen = true;
+    } else if (a == "--verbose") {
+      options.verbose = true;
+    } else if (a == "--seed" && i + 1 < args.size()) {
+      seed.emplace();
+      if (!parse_seed(args[++i], *seed)) {
+        err << "kidsums: --seed wants a whole number from 0 to 18446744073709551615\n";
+        return 2;
+      }
     } else if (a == "--size" && i + 1 < args.size()) {
       if (!parse_size(args[++i], options.width, options.height)) {
         err << "kidsums: --size wants WIDTHxHEIGHT in pixels, such as 800x480\n";
@@ -81,7 +121,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
       }
     } else if (a == "--lang" && i + 1 < args.size()) {
       options.language = args[++i];
-    } else if (a == "--size" || a == "--lang") {
+    } else if (a == "--size" || a == "--lang" || a == "--seed") {
       err << "kidsums: " << a << " needs a value\n";
       return 2;
     } else {
@@ -104,6 +144,8 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
         << kNoDisplay << '\n';
     return 1;
   }
+  std::filesystem::path store = eng::sdl::store_file();
+  if (!store.empty()) options.log_file = store.parent_path() / kLogFileName;
   std::unique_ptr<eng::sdl::SdlBackend> backend;
   try {
     backend = std::make_unique<eng::sdl::SdlBackend>(options);
@@ -112,6 +154,10 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
     return 1;
   }
   eng::Engine engine(*backend);
+  std::uint64_t in_use = seed ? *seed : entropy_seed();
+  engine.random().seed(in_use);
+  engine.Log("random seed " + std::to_string(in_use) + " (kidsums --seed " +
+             std::to_string(in_use) + " poses the same exercises again)");
   // Made after the engine, the network goes first: its threads stop before the game they post
   // to.
   std::unique_ptr<eng::AdSdk> network = app::make_ad_network(settings, engine);
@@ -120,17 +166,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   scenes::register_game(engine);
   engine.LoadScene("main");
 
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  double dt = 1.0 / 60.0;
-  while (!backend->done() && !engine.quit_requested()) {
-    engine.run_frame(dt);
-    backend->pace();
-    auto now = clock::now();
-    // A long stall (a dragged window, a sleeping laptop) counts as a quarter second at most.
-    dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
-    last = now;
-  }
+  run_frames(engine, *backend);
   engine.prefs().Save();
   backend->set_ads(nullptr);
   network.reset();

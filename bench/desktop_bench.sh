@@ -3,12 +3,17 @@
 #   - time from launch to the first frame shown (the app prints the moment of its first
 #     present when KIDSUMS_TIMING=1),
 #   - resident memory once the first scene is up,
-#   - CPU used over IDLE_SECONDS (default 10) while the first scene sits idle.
+#   - CPU used over IDLE_SECONDS (default 10) while the first scene sits idle;
+# then the firework run (build/bench/kidsums_firework_run, the same window code driven to a
+# right answer by a click pushed at the right card): resident memory at the menu and in a
+# lesson, CPU over the firework's 7 s and once nothing moves.
 # Usage: bench/desktop_bench.sh [path/to/kidsums] [extra arguments for the game]
-# Targets: first frame within 150 ms, at most 50 MB resident, idle under 1 % of a core.
+# Targets: first frame within 150 ms, at most 50 MB resident at the menu and 40 MB in a
+# lesson, idle under 1 % of a core, the firework at most 3 % of a core (software renderer).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 app="${1:-$root/build/app/kidsums}"
+firework="$(dirname "$app")/../bench/kidsums_firework_run"
 shift || true
 idle_seconds="${IDLE_SECONDS:-10}"
 [ -x "$app" ] || { echo "desktop_bench: no program at $app (build first)" >&2; exit 1; }
@@ -82,3 +87,11 @@ printf 'CPU while idle for %s s: %s %% of a core\n' "$idle_seconds" "$cpu"
 printf 'ps: %s\n' "$(cat "$work/ps")"
 printf 'ended on SIGTERM with status %s, store %s\n' "$status" \
   "$([ -f "$store" ] && echo saved || echo "NOT saved")"
+
+if [ -x "$firework" ]; then
+  echo "firework run (seed 7, firework on, a click on the right card):"
+  env DISPLAY=":$display" XDG_DATA_HOME="$work/firework" SDL_AUDIODRIVER=dummy \
+    KIDSUMS_RENDERER=software "$firework" | sed 's/^/  /'
+else
+  echo "desktop_bench: no firework run at $firework (build the bench folder first)" >&2
+fi

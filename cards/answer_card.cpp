@@ -34,7 +34,7 @@ void AnswerCard::handle_tap(eng::GameObject& tapped) {
   tapped.Translate(kPress);
   name_go = tapped.name();
   anim = true;
-  WithDelay();
+  WithDelay(tapped.id());
   if (name_go.find("Ka") == std::string::npos) return;  // not a card
   if (name_go == "Ka" + std::to_string(num_chis))
     right_answer();
@@ -42,13 +42,11 @@ void AnswerCard::handle_tap(eng::GameObject& tapped) {
     wrong_answer();
 }
 
-void AnswerCard::WithDelay() {
-  // By name, as it was at the tap: the object may be gone or renamed by then.
-  StartRoutine(1, eng::Clock::Real, [this, name = name_go] {
-    if (eng::GameObject* o = engine().Find(name))
-      o->Translate(eng::Vec3{} - kPress);
-    else
-      engine().report_missing(eng::ResourceKind::Object, name);
+void AnswerCard::WithDelay(std::uint64_t moved) {
+  // The very object that was moved, not one of its name: two cards may be named alike. If it
+  // is gone by then, there is nothing to move back.
+  StartRoutine(1, eng::Clock::Real, [this, moved] {
+    if (eng::GameObject* o = engine().find_by_id(moved)) o->Translate(eng::Vec3{} - kPress);
     pressed_back();
   });
 }

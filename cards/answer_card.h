@@ -29,7 +29,7 @@ class AnswerCard : public eng::Behaviour {
 
  private:
   void handle_tap(eng::GameObject& tapped);
-  void WithDelay();
+  void WithDelay(std::uint64_t moved);
   void lift_shar();
 };
 

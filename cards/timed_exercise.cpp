@@ -35,11 +35,13 @@ void game2::Update() {
 }
 
 void game2::swap_cards() {
+  // Every card of a value: the two wrong answers may be equal, and a twin left with the
+  // lesson's card would score and speak.
   for (int i = kFirstCard; i <= kLastCard; ++i) {
-    eng::GameObject* card = engine().Find("Ka" + std::to_string(i));
-    if (!card) continue;
-    if (ka_p* lesson_card = card->get<ka_p>()) lesson_card->set_enabled(false);
-    card->add<ka_p2>();
+    for (eng::GameObject* card : engine().FindAll("Ka" + std::to_string(i))) {
+      if (ka_p* lesson_card = card->get<ka_p>()) lesson_card->set_enabled(false);
+      card->add<ka_p2>();
+    }
   }
 }
 

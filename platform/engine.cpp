@@ -190,6 +190,19 @@ GameObject* Engine::Find(const std::string& name) const {
   return nullptr;
 }
 
+std::vector<GameObject*> Engine::FindAll(const std::string& name) const {
+  std::vector<GameObject*> found;
+  for (const auto& o : objects_)
+    if (o->active_ && o->name_ == name) found.push_back(o.get());
+  return found;
+}
+
+GameObject* Engine::find_by_id(std::uint64_t id) const {
+  for (const auto& o : objects_)
+    if (o->id_ == id && !o->destroying_) return o.get();
+  return nullptr;
+}
+
 std::vector<GameObject*> Engine::objects() const {
   std::vector<GameObject*> all;
   all.reserve(objects_.size());
@@ -372,11 +385,14 @@ void Engine::run_frame(double real_dt) {
   main_thread_.run_all();
 
   backend_.sample_input(input_);
+  if (overlay_) overlay_input();
   if (input_.button_down) {
     Vec3 w = ScreenToWorldPoint({input_.pointer.x, input_.pointer.y, 0});
     GameObject* hit = OverlapPoint({w.x, w.y});
     press_target_ = hit ? hit->id_ : 0;
   }
+  // After the set-ups: a click in a scene's first frame must not be undone by them.
+  run_setups();
   if (input_.button_up) {
     // A release over a UI button clicks it.
     Vec2 p{input_.pointer.x, static_cast<float>(screen_height()) - input_.pointer.y};
@@ -398,7 +414,6 @@ void Engine::run_frame(double real_dt) {
     }
   }
 
-  run_setups();
   for_each_running([](Behaviour& b) { b.Update(); });
 
   if (input_.button_up && press_target_ != 0) {
@@ -427,6 +442,27 @@ void Engine::run_frame(double real_dt) {
     load_now(pending_scene_);
   }
   backend_.draw(*this);
+}
+
+void Engine::show_overlay(Overlay overlay) {
+  overlay_ = std::move(overlay);
+  press_target_ = 0;  // a press begun under it does not end on the scene
+}
+
+void Engine::overlay_input() {
+  Vec2 p{input_.pointer.x, static_cast<float>(screen_height()) - input_.pointer.y};
+  bool closing = input_.button_up && ui_rect(overlay_->close).contains(p);
+  // The scene below hears nothing of this frame's input, the release that closes included.
+  Vec2 pointer = input_.pointer;
+  input_ = Input{};
+  input_.pointer = pointer;
+  pending_clicks_.clear();
+  press_target_ = 0;
+  if (!closing) return;
+  // Taken out first: the close action may show another overlay.
+  Overlay closed = std::move(*overlay_);
+  overlay_.reset();
+  if (closed.on_close) closed.on_close();
 }
 
 void Engine::start_routine(Behaviour& owner, double seconds, Clock clock,

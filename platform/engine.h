@@ -1,16 +1,18 @@
 // The engine: objects, scenes, templates, the frame loop, time, delayed routines, the 2D point
 // query, the main camera, and the services the game calls (store, GUI, random, system, log).
 //
-// Frame order: events queued from other threads; input; set-up of behaviours that have not
-// had it; every-frame calls (objects in creation order, behaviours in their order);
-// pointer-release calls; due routines in the order they were started; the GUI pass; objects
-// destroyed in this frame go; a pending scene load; drawing.
+// Frame order: events queued from other threads; input (taken whole by an overlay while one is
+// shown); set-up of behaviours that have not had it; UI button clicks; every-frame calls (objects
+// in creation order, behaviours in their order); pointer-release calls; due routines in the order
+// they were started; the GUI pass; objects destroyed in this frame go; a pending scene load;
+// drawing.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "platform/gui.h"
 #include "platform/input.h"
 #include "platform/observer.h"
+#include "platform/overlay.h"
 #include "platform/random.h"
 #include "platform/store.h"
 
@@ -69,6 +72,10 @@ class Engine {
   void Destroy(GameObject& object);
   // The first active object of that name in creation order, kept objects included.
   GameObject* Find(const std::string& name) const;
+  // Every active object of that name, in creation order.
+  std::vector<GameObject*> FindAll(const std::string& name) const;
+  // The live object with that id (GameObject::id), or null once it is destroyed.
+  GameObject* find_by_id(std::uint64_t id) const;
   // Every live object in creation order.
   std::vector<GameObject*> objects() const;
   // Calls fn(const GameObject&) on the same objects in the same order, without making a
@@ -108,6 +115,13 @@ class Engine {
   // Clicks the UI button of the object in the next frame, right after input is sampled.
   void click_in_next_frame(const GameObject& object) { pending_clicks_.push_back(object.id()); }
   bool in_frame() const { return in_frame_; }
+
+  // --- the overlay layer above every scene
+  // Shows it from the next frame on, in place of one shown already.
+  void show_overlay(Overlay overlay);
+  // Closes the one shown without calling its close action.
+  void close_overlay() { overlay_.reset(); }
+  const Overlay* overlay() const { return overlay_ ? &*overlay_ : nullptr; }
   bool quit_requested() const { return quit_requested_; }
 
   // --- services
@@ -157,6 +171,7 @@ class Engine {
   void load_now(const std::string& name);
   void run_setups();
   void run_routines();
+  void overlay_input();
   template <class Fn>
   void for_each_running(Fn fn);
 
@@ -184,6 +199,7 @@ class Engine {
   std::vector<GameObject*> built_;
   std::vector<Routine> routines_;
   std::vector<std::uint64_t> pending_clicks_;
+  std::optional<Overlay> overlay_;
   std::uint64_t press_target_ = 0;  // the object whose collider the press began on
   bool in_frame_ = false;
   bool quit_requested_ = false;

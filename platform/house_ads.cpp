@@ -69,49 +69,15 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
       if (ad.OnAdOpening) ad.OnAdOpening();
     });
 
-    // Over everything, kept if a scene loads while it is open: the card, the close button
-    // in the top-right corner, and an invisible button over the whole screen that takes the
-    // clicks meant for the scene below.
-    float scale = e.ui_scale();
-    Vec2 screen{static_cast<float>(e.screen_width()) / scale,
-                static_cast<float>(e.screen_height()) / scale};
-    UiRect full{{0.5f, 0.5f}, {0, 0}, screen};
-
-    GameObject& card = e.CreateObject(kCardObject);
-    card.DontDestroyOnLoad();
-    Image& picture = card.add_image();
-    picture.rect = full;
-    picture.set_picture(net_.picture(kCardPicture));
-
-    GameObject& close = e.CreateObject(kCloseObject);
-    close.DontDestroyOnLoad();
-    UiRect corner{{1, 0}, {-44, 44}, {64, 64}};
-    close.add_image().rect = corner;
-    close.image()->set_picture(kClosePicture);
-    Button& button = close.add_button();
-    button.rect = corner;
-    // The button keeps the advertisement alive while it is on screen: the gate that showed it
-    // may be gone (a scene loaded while it was open) and must not leave it there for ever.
-    button.on_click = [self = shared_from_this()] { self->close(); };
-
-    GameObject& blocker = e.CreateObject(kBlockerObject);
-    blocker.DontDestroyOnLoad();
-    Button& catcher = blocker.add_button();
-    catcher.rect = full;
-    catcher.visible = false;
-
-    objects_ = {card.id(), close.id(), blocker.id()};
+    // The window's overlay layer: over every scene, whatever loads under it, and it takes
+    // every input until its close button is pressed. The close action keeps the
+    // advertisement alive while it is on screen: the gate that showed it may be gone.
+    e.show_overlay({net_.picture(kCardPicture), kClosePicture, UiRect{{1, 0}, {-44, 44}, {64, 64}},
+                    [self = shared_from_this()] { self->closed(); }});
   }
 
  private:
-  static constexpr const char* kBlockerObject = "[HouseAdBlocker]";
-
-  void close() {
-    Engine& e = net_.engine_;
-    for (GameObject* o : e.objects())
-      for (std::uint64_t id : objects_)
-        if (o->id() == id) e.Destroy(*o);
-    objects_.clear();
+  void closed() {
     post([](HouseInterstitial& ad) {
       if (ad.OnAdClosed) ad.OnAdClosed();
     });
@@ -125,7 +91,6 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
 
   HouseAdNetwork& net_;
   bool shown_ = false;
-  std::vector<std::uint64_t> objects_;
 };
 
 class HouseAdNetwork::HouseBanner : public BannerView,

@@ -1,7 +1,8 @@
 // The house advertising network of the desktop game: its only advertisement is the game's own
 // card for the edition without advertising. An interstitial loads after a short delay on a
-// thread of its own, like a real network; shown, it covers the screen with engine objects
-// until its close button is pressed. A banner is a 320x50 strip at the bottom left.
+// thread of its own, like a real network; shown, it is the engine's overlay layer: it covers
+// the window above any scene and takes every input until its close button is pressed. A banner is a
+// 320x50 strip at the bottom left.
 //
 // The network posts its events to the engine's game thread; destroy it before the engine.
 #pragma once
@@ -23,9 +24,7 @@ class HouseAdNetwork : public AdSdk {
   static constexpr const char* kCardPicture = "ads/house";
   static constexpr const char* kClosePicture = "ads/close";
   static constexpr const char* kBannerPicture = "ads/banner";
-  // Names of the objects the interstitial and the banners are made of.
-  static constexpr const char* kCardObject = "[HouseAd]";
-  static constexpr const char* kCloseObject = "[HouseAdClose]";
+  // The name of the object a banner is.
   static constexpr const char* kBannerObject = "[HouseBanner]";
 
   // load_seconds: the real time a load takes.

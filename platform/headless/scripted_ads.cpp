@@ -6,11 +6,17 @@
 
 namespace eng {
 
-class ScriptedAdNetwork::ScriptedInterstitial : public Interstitial {
+class ScriptedAdNetwork::ScriptedInterstitial
+    : public Interstitial,
+      public std::enable_shared_from_this<ScriptedInterstitial> {
  public:
   explicit ScriptedInterstitial(ScriptedAdNetwork& net) : net_(net) {}
   void LoadAd() override { net_.report(AdCall::named("load_interstitial")); }
-  void Show() override { net_.report(AdCall::named("show_interstitial")); }
+  void Show() override {
+    net_.report(AdCall::named("show_interstitial"));
+    // Shown, it is the network's until it is closed, as on a phone: its requester may go.
+    if (IsLoaded()) net_.shown_ = shared_from_this();
+  }
   void set_loaded() { loaded_ = true; }
 
  private:
@@ -85,6 +91,7 @@ bool ScriptedAdNetwork::raise(AdEventKind kind, const std::string& message) {
 #else
   std::thread(from_network).join();
 #endif
+  if (kind == AdEventKind::Closed && shown_ == ad) shown_.reset();
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The advertising network of the headless runner: every SDK call is reported, and the script
-// raises the events of the newest interstitial from a thread of its own.
+// raises the events of the newest interstitial from a thread of its own. A shown interstitial
+// stays alive until the script closes it.
 #pragma once
 
 #include <memory>
@@ -36,6 +37,7 @@ class ScriptedAdNetwork : public AdSdk {
 
   Engine* engine_ = nullptr;
   std::weak_ptr<ScriptedInterstitial> newest_;
+  std::shared_ptr<ScriptedInterstitial> shown_;  // kept alive until it is closed
 };
 
 }  // namespace eng

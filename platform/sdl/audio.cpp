@@ -32,8 +32,15 @@ bool Audio::open() {
   return true;
 }
 
-void Audio::play(const std::filesystem::path& file) {
+int Audio::playing() const {
+  return device_ == Device::Open ? Mix_Playing(-1) : 0;
+}
+
+void Audio::play(const std::filesystem::path& file, Vec3 at) {
   if (file.empty() || !open()) return;
+  for (const auto& [f, p] : started_)
+    if (f == file && p == at) return;
+  started_.emplace_back(file, at);
   auto it = chunks_.find(file);
   if (it == chunks_.end()) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());

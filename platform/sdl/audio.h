@@ -1,5 +1,7 @@
 // Voice clips through SDL_mixer: OGG files decoded once and kept, played on a free channel.
-// The audio device is opened at the first clip; without one the game goes on silently.
+// The audio device is opened at the first clip; without one the game goes on silently. A clip
+// started several times at the same point in one frame (every answer card handles every tap)
+// plays once: mixed, the copies would only be louder and clip.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -8,6 +10,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/math.h"
 
 namespace eng::sdl {
 
@@ -19,7 +25,11 @@ class Audio {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  void play(const std::filesystem::path& file);
+  // A new frame begins: clips started from now on are new again.
+  void begin_frame() { started_.clear(); }
+  void play(const std::filesystem::path& file, Vec3 at = {});
+  // Channels playing now.
+  int playing() const;
 
  private:
   bool open();
@@ -27,6 +37,7 @@ class Audio {
   LogFn log_;
   enum class Device { Unopened, Open, Failed } device_ = Device::Unopened;
   std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+  std::vector<std::pair<std::filesystem::path, Vec3>> started_;  // in this frame
 };
 
 }  // namespace eng::sdl

@@ -114,14 +114,34 @@ class ItemFiller {
 
 constexpr int kSpritePart = -1, kLinePart = -2;
 
-void fill_sprite(const WorldView& view, const GameObject& o, DrawItem& item) {
+// Where a sprite lies on the screen.
+Rect sprite_rect(const WorldView& view, const GameObject& o) {
   const Sprite& s = *o.sprite();
   Vec2 c = view(o.position());
   float w = std::fabs(s.size.x) * view.pixels_per_unit,
         h = std::fabs(s.size.y) * view.pixels_per_unit;
-  item.what = s.picture;
-  item.rect = {c.x - w / 2, c.y - h / 2, w, h};
-  item.color = s.tint;
+  return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+// Where particle i of a burst lies on the screen, and its colour.
+struct Placed {
+  Rect rect;
+  Color color;
+};
+Placed place_particle(const WorldView& view, const GameObject& o, int i, double now) {
+  const ParticleBurst& b = *o.particles();
+  Particle p = particle_at(b, o.position(), now - b.born, i);
+  float size = kParticleSize * view.pixels_per_unit;
+  Vec2 c = view({p.at.x, p.at.y, o.position().z});
+  return {{c.x - size / 2, c.y - size / 2, size, size}, p.color};
+}
+
+// Whether a rectangle shows any part of itself on a screen of that size: what lies wholly
+// outside, or is too faint to change a pixel, is left out of the frame, so that a frame whose
+// only changes are out of view is not presented again.
+bool shows(const Rect& r, Color color, float width, float height) {
+  constexpr float kFaintest = 0.5f / 255;
+  return color.a >= kFaintest && r.x < width && r.y < height && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
 void fill_line(const WorldView& view, const GameObject& o, DrawItem& item) {
@@ -133,16 +153,6 @@ void fill_line(const WorldView& view, const GameObject& o, DrawItem& item) {
       [&](std::size_t i) { return view(l.useWorldSpace ? ps[i] : o.position() + ps[i]); },
       l.startWidth * view.pixels_per_unit, l.endWidth * view.pixels_per_unit, l.startColor,
       l.endColor);
-}
-
-void fill_particle(const WorldView& view, const GameObject& o, int i, double now, DrawItem& item) {
-  const ParticleBurst& b = *o.particles();
-  Particle p = particle_at(b, o.position(), now - b.born, i);
-  float size = kParticleSize * view.pixels_per_unit;
-  Vec2 c = view({p.at.x, p.at.y, o.position().z});
-  item.what = b.picture;
-  item.rect = {c.x - size / 2, c.y - size / 2, size, size};
-  item.color = p.color;
 }
 
 // A button's picture is drawn darker while the primary button is held over it.
@@ -228,6 +238,21 @@ void build_draw_list(const Engine& engine, DrawList& out) {
   const GameObject* cam = engine.main_camera();
   out.background = cam ? cam->camera()->background : Camera{}.background;
 
+  ItemFiller items(out);
+  if (const Overlay* overlay = engine.overlay()) {
+    // It covers the whole window: nothing of the scene below shows, and nothing of it
+    // moving there makes a frame to present.
+    DrawItem& card = items.next(DrawItem::Kind::Picture);
+    card.what = overlay->picture;
+    card.rect = {0, 0, static_cast<float>(engine.screen_width()),
+                 static_cast<float>(engine.screen_height())};
+    DrawItem& close = items.next(DrawItem::Kind::Picture);
+    close.what = overlay->close_picture;
+    close.rect = engine.ui_rect(overlay->close);
+    items.finish();
+    return;
+  }
+
   WorldView view(engine);
   double now = engine.time().realtime;
   std::vector<DrawList::WorldPart>& world = out.storage.world;
@@ -251,16 +276,27 @@ void build_draw_list(const Engine& engine, DrawList& out) {
               if (a.order != b.order) return a.order < b.order;
               return a.seq < b.seq;
             });
-  ItemFiller items(out);
+  float width = static_cast<float>(engine.screen_width()), height = view.height;
   for (const DrawList::WorldPart& p : world) {
     const GameObject& o = *p.object;
     if (p.part == kSpritePart) {
-      fill_sprite(view, o, items.next(DrawItem::Kind::Picture));
+      Rect r = sprite_rect(view, o);
+      if (!shows(r, o.sprite()->tint, width, height)) continue;
+      DrawItem& item = items.next(DrawItem::Kind::Picture);
+      item.what = o.sprite()->picture;
+      item.rect = r;
+      item.color = o.sprite()->tint;
     } else if (p.part == kLinePart) {
       fill_line(view, o, items.next(DrawItem::Kind::Mesh));
     } else {
-      auto kind = o.particles()->picture.empty() ? DrawItem::Kind::Panel : DrawItem::Kind::Picture;
-      fill_particle(view, o, p.part, now, items.next(kind));
+      Placed placed = place_particle(view, o, p.part, now);
+      if (!shows(placed.rect, placed.color, width, height)) continue;
+      const std::string& picture = o.particles()->picture;
+      DrawItem& item =
+          items.next(picture.empty() ? DrawItem::Kind::Panel : DrawItem::Kind::Picture);
+      item.what = picture;
+      item.rect = placed.rect;
+      item.color = placed.color;
     }
   }
 

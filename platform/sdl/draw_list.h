@@ -66,8 +66,10 @@ struct DrawList {
 
 // World sprites, line renderers and particle bursts sorted far to near (z descending), then
 // by sprite order, then by creation; then the retained UI in creation order; then the labels
-// of the last GUI pass. Overwrites the list in place: texts, vertices and the list itself
-// keep their storage and grow only when this frame needs more than the last.
+// of the last GUI pass. While an overlay is shown, it alone: its picture over the whole window
+// and its close button. Overwrites the list in place:
+// texts, vertices and the list itself keep their storage and grow only when this frame needs more
+// than the last.
 void build_draw_list(const Engine& engine, DrawList& out);
 DrawList build_draw_list(const Engine& engine);
 

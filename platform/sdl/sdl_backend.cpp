@@ -35,6 +35,10 @@ bool gpu_present() {
 
 SdlBackend::SdlBackend(const WindowOptions& options)
     : options_(options), assets_(data_root() / "assets") {
+  if (!options_.log_file.empty()) {
+    log_ = std::make_unique<LogFile>(options_.log_file);
+    if (!log_->open()) notice("cannot write the log " + options_.log_file.string());
+  }
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -78,8 +82,8 @@ SdlBackend::SdlBackend(const WindowOptions& options)
   }
   SDL_SetWindowMinimumSize(window_, 320, 192);
   painter_ =
-      std::make_unique<Painter>(renderer_, assets_, [this](const std::string& t) { log(t); });
-  audio_ = std::make_unique<Audio>([this](const std::string& t) { log(t); });
+      std::make_unique<Painter>(renderer_, assets_, [this](const std::string& t) { notice(t); });
+  audio_ = std::make_unique<Audio>([this](const std::string& t) { notice(t); });
   locale_ = options_.language.empty() ? preferred_locale() : options_.language;
   update_size();
 }
@@ -111,25 +115,32 @@ bool SdlBackend::resource_exists(ResourceKind kind, const std::string& path) {
   return true;
 }
 
-void SdlBackend::play_sound(const std::string& path, Vec3) {
-  audio_->play(assets_.clip(lang_code(), path));
+void SdlBackend::play_sound(const std::string& path, Vec3 at) {
+  audio_->play(assets_.clip(lang_code(), path), at);
 }
 
 void SdlBackend::open_url(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) log("cannot open " + url + ": " + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0) notice("cannot open " + url + ": " + SDL_GetError());
 }
 
 void SdlBackend::log(const std::string& text) {
+  if (log_) log_->write(text);
+  if (options_.verbose) std::cerr << "kidsums: " << text << '\n';
+}
+
+void SdlBackend::notice(const std::string& text) {
+  if (log_) log_->write(text);
   std::cerr << "kidsums: " << text << '\n';
 }
 
 std::unique_ptr<StoreStorage> SdlBackend::make_storage() {
   std::filesystem::path file = store_file();
   if (file.empty()) {
-    log(std::string("no data folder (") + SDL_GetError() + "); the store is kept in memory only");
+    notice(std::string("no data folder (") + SDL_GetError() +
+           "); the store is kept in memory only");
     return std::make_unique<MemoryStorage>();
   }
-  return std::make_unique<FileStorage>(file, [this](const std::string& t) { log(t); });
+  return std::make_unique<FileStorage>(file, [this](const std::string& t) { notice(t); });
 }
 
 void SdlBackend::update_size() {
@@ -174,6 +185,7 @@ void SdlBackend::handle(const SDL_Event& e) {
 void SdlBackend::sample_input(Input& input) {
   frame_start_ = std::chrono::steady_clock::now();
   input_arrived_ = false;
+  audio_->begin_frame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
   input_.take(input);

@@ -2,12 +2,14 @@
 // as fallback), mouse, touch and back-key input, voices, the store in the user's data folder,
 // log lines on standard error. A frame that shows what the last one showed, with no input
 // in between, is not presented, and the loop then sleeps until an event or 100 ms, so an idle
-// screen costs almost nothing.
+// screen costs almost nothing. The engine's diagnostic lines go to the log file (and to the
+// terminal only when verbose); the backend's own troubles (no sound, no data folder) go to both.
 #pragma once
 
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "platform/sdl/audio.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/input_map.h"
+#include "platform/sdl/log_file.h"
 #include "platform/sdl/painter.h"
 
 namespace eng::sdl {
@@ -27,6 +30,10 @@ struct WindowOptions {
   std::string language;  // a locale tag; empty: the user's preferred locale
   // Prints the moment of the first shown frame to standard error.
   bool timing = false;
+  // The engine's log lines on standard error too.
+  bool verbose = false;
+  // Where the log is written; empty: nowhere.
+  std::filesystem::path log_file;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -52,11 +59,14 @@ class SdlBackend : public Backend {
   void set_ads(AdSdk* ads) { ads_ = ads; }
   std::unique_ptr<StoreStorage> make_storage() override;
   void log(const std::string& text) override;
+  // What a person at the terminal should read: printed, and written to the log.
+  void notice(const std::string& text);
 
   // The window was closed (or the program told to end) or the game quit.
   bool done() const { return quit_ || closed_; }
-  // Frames presented so far.
+  // Frames presented so far, and what the last one showed.
   int presents() const { return presents_; }
+  const DrawList& shown() const { return shown_; }
   // Waits after a frame: for the next event or 100 ms when it showed nothing new, else
   // until the frame's time at 60 frames a second is up.
   void pace();
@@ -76,6 +86,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<NoneAdNetwork> own_ads_;
   AdSdk* ads_ = nullptr;
   InputMap input_;
+  std::unique_ptr<LogFile> log_;
   // The list on the screen, and the one the next frame is built into; the two swap when a
   // frame is presented, and each keeps its storage.
   DrawList shown_, next_;

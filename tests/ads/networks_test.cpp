@@ -68,7 +68,7 @@ TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
   auto ad = h.interstitial();
   ad->Show();  // not loaded yet: nothing
   h.frame();
-  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject), nullptr);
+  EXPECT_EQ(h.engine.overlay(), nullptr);
   ad->LoadAd();
   ASSERT_TRUE(h.frames_until([&] { return !h.heard.empty(); }));
   ad->Show();
@@ -76,47 +76,57 @@ TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
   h.frame();
   EXPECT_EQ(h.heard, (std::vector<std::string>{"loaded", "opening"}));
 
-  eng::GameObject* card = h.find(HouseAdNetwork::kCardObject);
-  eng::GameObject* close = h.find(HouseAdNetwork::kCloseObject);
-  ASSERT_NE(card, nullptr);
-  ASSERT_NE(close, nullptr);
-  EXPECT_EQ(card->image()->picture(), "ads/house_en");  // no language set: English
-  eng::Rect full = h.engine.ui_rect(card->image()->rect);
-  EXPECT_NEAR(full.x, 0, 0.01);
-  EXPECT_NEAR(full.y, 0, 0.01);
-  EXPECT_NEAR(full.w, 800, 0.01);
-  EXPECT_NEAR(full.h, 480, 0.01);
-  EXPECT_EQ(close->image()->picture(), "ads/close");
-  eng::Rect corner = h.engine.ui_rect(close->button()->rect);
+  const eng::Overlay* shown = h.engine.overlay();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->picture, "ads/house_en");  // no language set: English
+  EXPECT_EQ(shown->close_picture, "ads/close");
+  eng::Rect corner = h.engine.ui_rect(shown->close);
   EXPECT_GT(corner.x, 700);
   EXPECT_LT(corner.y, 30);
 
-  // The card stays over a scene that loads while it is open, and takes the clicks meant for
-  // that scene's buttons.
-  bool below_clicked = false;
-  h.engine.register_scene("below", [&below_clicked](eng::Engine& e) {
-    eng::Button& b = e.CreateObject("Below").add_button();
+  // The card stays over a scene that loads while it is open, and takes every input meant for
+  // that scene: its buttons, the press on its objects, the back key.
+  int below = 0;
+  h.engine.register_scene("below", [&below](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    eng::GameObject& o = e.CreateObject("Below");
+    o.add_collider({8, 6});
+    eng::Button& b = o.add_button();
     b.rect = {{0.5f, 0.5f}, {0, 0}, {400, 300}};
-    b.on_click = [&below_clicked] { below_clicked = true; };
+    b.on_click = [&below] { ++below; };
   });
   h.engine.LoadScene("below");
-  ASSERT_NE(h.find(HouseAdNetwork::kCardObject), nullptr);
+  h.frames(2);
+  ASSERT_NE(h.engine.overlay(), nullptr);
   h.input.pointer = {400, 240};
-  h.input.button_up = true;
+  h.input.button_down = true;
   h.frame();
-  EXPECT_FALSE(below_clicked);
+  EXPECT_FALSE(h.engine.input().button_down);
+  h.input.button_up = true;
+  h.input.escape_released = true;
+  h.frame();
+  EXPECT_FALSE(h.engine.input().button_up);
+  EXPECT_FALSE(h.engine.input().escape_released);
+  h.engine.click_in_next_frame(*h.engine.Find("Below"));
+  h.frame();
+  EXPECT_EQ(below, 0);
 
   eng::Vec2 centre{corner.x + corner.w / 2, 480 - (corner.y + corner.h / 2)};
   h.input.pointer = centre;
   h.input.button_up = true;
   h.frame();
-  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject), nullptr);
-  EXPECT_EQ(h.find(HouseAdNetwork::kCloseObject), nullptr);
+  EXPECT_EQ(h.engine.overlay(), nullptr);
   EXPECT_EQ(h.heard.size(), 2u) << "closed comes as an event, in the next frame";
   h.frame();
   EXPECT_EQ(h.heard, (std::vector<std::string>{"loaded", "opening", "closed"}));
   EXPECT_TRUE(h.handlers_on_game_thread);
-  EXPECT_FALSE(below_clicked);
+  EXPECT_EQ(below, 0) << "the release that closed the card is not the scene's";
+
+  // Closed, the scene has its input again.
+  h.input.pointer = {400, 240};
+  h.input.button_up = true;
+  h.frame();
+  EXPECT_EQ(below, 1);
 }
 
 // The gate that showed it may be gone while the card is open; the card still closes.
@@ -128,11 +138,13 @@ TEST(HouseNetwork, TheCardClosesAfterItsRequesterIsGone) {
   ad->Show();
   ad.reset();
   h.frame();
-  eng::GameObject* close = h.find(HouseAdNetwork::kCloseObject);
-  ASSERT_NE(close, nullptr);
-  h.engine.click_in_next_frame(*close);
+  const eng::Overlay* shown = h.engine.overlay();
+  ASSERT_NE(shown, nullptr);
+  eng::Rect corner = h.engine.ui_rect(shown->close);
+  h.input.pointer = {corner.x + corner.w / 2, 480 - (corner.y + corner.h / 2)};
+  h.input.button_up = true;
   h.frame();
-  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject), nullptr);
+  EXPECT_EQ(h.engine.overlay(), nullptr);
   h.frame();
   EXPECT_EQ(h.heard.back(), "closed");
 }
@@ -190,8 +202,8 @@ TEST(HouseNetwork, ShowsTheCardAndBannerOfTheLanguageItIsHanded) {
   language = "ar";
   ad->Show();
   h.frame();
-  ASSERT_NE(h.find(HouseAdNetwork::kCardObject), nullptr);
-  EXPECT_EQ(h.find(HouseAdNetwork::kCardObject)->image()->picture(), "ads/house_ar");
+  ASSERT_NE(h.engine.overlay(), nullptr);
+  EXPECT_EQ(h.engine.overlay()->picture, "ads/house_ar");
 }
 
 // A network that goes while a load is pending stops at once and posts nothing.

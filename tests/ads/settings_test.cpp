@@ -127,9 +127,8 @@ TEST(Settings, TheHouseNetworkSpeaksTheDisplayLanguage) {
   ASSERT_TRUE(loaded);
   ad->Show();
   h.frame();
-  eng::GameObject* card = h.engine.Find(eng::HouseAdNetwork::kCardObject);
-  ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->image()->picture(), "ads/house_ko");
+  ASSERT_NE(h.engine.overlay(), nullptr);
+  EXPECT_EQ(h.engine.overlay()->picture, "ads/house_ko");
   for (DisplayLanguage lang : kAllLanguages)
     for (const char* name :
          {eng::HouseAdNetwork::kCardPicture, eng::HouseAdNetwork::kBannerPicture})

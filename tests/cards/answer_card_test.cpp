@@ -288,6 +288,34 @@ TEST_F(AnswerCardTest, TwoQuickTapsEachMoveBackOneSecondAfterTheirOwn) {
   expect_at(at("box"), {0, 2, 0});
 }
 
+// The two wrong answers may be equal: a tap on the second of two cards named alike moves that
+// card, and the undo moves back that card, not the first of the name.
+TEST_F(AnswerCardTest, TheUndoMovesBackTheVeryCardThatWasTapped) {
+  std::vector<Thing> things = cards_test::lesson_layout();
+  things.push_back({"Ka3", {-5, -3, 0}});
+  start(5, things);
+  eng::GameObject* first = h.engine.Find("Ka3");
+  eng::GameObject* twin = h.engine.FindAll("Ka3").back();
+  ASSERT_NE(first, twin);
+  for (int tap = 0; tap < 3; ++tap) {
+    h.tap({-5, -3});
+    h.wait(1.1);
+  }
+  expect_at(first->position(), {-2, -3, 0});
+  expect_at(twin->position(), {-5, -3, 0});
+  EXPECT_TRUE(h.events("missing").empty());
+
+  // A tapped object that is gone before its undo: nothing else moves, nothing is missing.
+  h.clear_trace();
+  eng::GameObject* box = h.engine.Find("box");
+  h.tap_object("box");
+  h.engine.Destroy(*box);
+  h.wait(1.1);
+  expect_at(first->position(), {-2, -3, 0});
+  expect_at(twin->position(), {-5, -3, 0});
+  EXPECT_TRUE(h.events("missing").empty());
+}
+
 TEST_F(AnswerCardTest, TapsGoOnWhileAReloadIsPendingAndTheFirstReloadWins) {
   start(5);
   gm().SetF(0);

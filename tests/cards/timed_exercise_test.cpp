@@ -63,7 +63,7 @@ class TimedExerciseTest : public ::testing::Test {
   Harness h;
 };
 
-TEST_F(TimedExerciseTest, CardsThatExistAtSetUpGetTwoTimedCardsAndLateOnesOne) {
+TEST_F(TimedExerciseTest, EveryCardOfAValueGetsTimedCardsTwiceAtSetUpAndLateOnesOnce) {
   std::vector<Thing> things = cards_test::lesson_layout();
   things.push_back({"Ka3", {-6, -3, 0}});   // a second card of the same name
   things.push_back({"Ka100", {-6, 0, 0}});  // outside the values the swap looks for
@@ -75,33 +75,40 @@ TEST_F(TimedExerciseTest, CardsThatExistAtSetUpGetTwoTimedCardsAndLateOnesOne) {
       if (o->name() == name && nth-- == 0) return o;
     return static_cast<eng::GameObject*>(nullptr);
   };
-  for (const char* name : {"Ka3", "Ka5", "Ka12"}) {
-    SCOPED_TRACE(name);
-    eng::GameObject* card = named(name, 0);
+  // Both cards named Ka3 are timed cards: the two wrong answers may be equal.
+  for (eng::GameObject* card :
+       {named("Ka3", 0), named("Ka3", 1), named("Ka5", 0), named("Ka12", 0)}) {
+    SCOPED_TRACE(card->name());
     EXPECT_FALSE(card->get<ka_p>()->enabled());
     EXPECT_EQ(count_behaviours(*card, "ka_p2"), 2);
   }
-  for (eng::GameObject* kept : {named("Ka3", 1), named("Ka100", 0)}) {
-    SCOPED_TRACE(kept->name());
-    EXPECT_TRUE(kept->get<ka_p>()->enabled());
-    EXPECT_EQ(count_behaviours(*kept, "ka_p2"), 0);
-  }
+  eng::GameObject* kept = named("Ka100", 0);
+  EXPECT_TRUE(kept->get<ka_p>()->enabled());
+  EXPECT_EQ(count_behaviours(*kept, "ka_p2"), 0);
   eng::GameObject* late = named("Ka7", 0);
   ASSERT_NE(late, nullptr);
   EXPECT_FALSE(late->get<ka_p>()->enabled());
   EXPECT_EQ(count_behaviours(*late, "ka_p2"), 1);
   for (ka_p2* card : all_of<ka_p2>(h.engine)) EXPECT_TRUE(card->started());
 
-  // Every timed card handles every tap: 3 × 2 + 1, and the two kept lesson cards.
+  // Every timed card handles every tap: 4 × 2 + 1, and the kept lesson card.
   h.clear_trace();
   h.tap_object("box");
-  EXPECT_EQ(h.logs().size(), 9u);
+  EXPECT_EQ(h.logs().size(), 10u);
 
-  // The kept lesson cards still score and speak; for the timed cards Ka100 is wrong.
+  // A tap on the twin neither scores nor speaks.
+  h.clear_trace();
+  h.tap({-6, -3});
+  ASSERT_NE(GameManager::existing(), nullptr);
+  EXPECT_EQ(GameManager::existing()->B1, 1) << "only the kept lesson card scores";
+  EXPECT_EQ(count_if(h.events("sound"), "clip", "try_"), 1);
+
+  // The kept lesson card still scores and speaks; for the timed cards Ka100 is wrong.
+  h.clear_trace();
   h.tap_object("Ka100");
   ASSERT_NE(GameManager::existing(), nullptr);
   EXPECT_EQ(GameManager::existing()->B1, 2);
-  EXPECT_EQ(count_if(h.events("sound"), "clip", "try_"), 2);
+  EXPECT_EQ(count_if(h.events("sound"), "clip", "try_"), 1);
   EXPECT_EQ(timed().wl, 2);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -106,6 +107,65 @@ TEST(Runner, BadLinesStopWithTheirLineNumber) {
     EXPECT_EQ(r.errors.rfind(error, 0), 0u) << r.errors;
     EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1);
   }
+}
+
+// A shown interstitial lives until it is closed, as a phone's advertising activity does: the
+// script may close it after the gate's delay has taken the game to the menu. One that was
+// never shown goes with its gate.
+TEST(Runner, AShownInterstitialStaysAliveUntilItIsClosed) {
+  Outcome r = run(R"({"draws": [9]}
+{"load": "gate"}
+{"frames": 1}
+{"ad": "loaded"}
+{"frames": 2}
+{"wait": 8.5}
+{"dump": "scene"}
+{"ad": "closed"}
+{"frames": 1}
+)");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.of("dump")[0]["scene"], "main");
+  auto ads = r.of("ad");
+  EXPECT_TRUE(std::any_of(ads.begin(), ads.end(),
+                          [](const auto& e) { return e["call"] == "show_interstitial"; }));
+  // The gate that showed it is gone: its closing handler does nothing.
+  EXPECT_EQ(r.of("scene").size(), 2u);
+
+  Outcome closed_twice =
+      run("{\"draws\": [9]}\n{\"load\": \"gate\"}\n{\"frames\": 1}\n"
+          "{\"ad\": \"loaded\"}\n"
+          "{\"frames\": 2}\n{\"wait\": 8.5}\n{\"ad\": \"closed\"}\n"
+          "{\"frames\": 1}\n{\"ad\": \"closed\"}\n");
+  EXPECT_EQ(closed_twice.status, 2);
+  EXPECT_EQ(closed_twice.errors.rfind("line 9: no live interstitial", 0), 0u)
+      << closed_twice.errors;
+
+  Outcome never_shown =
+      run("{\"draws\": [9]}\n{\"load\": \"gate\"}\n{\"wait\": 8.5}\n{\"ad\": \"loaded\"}\n");
+  EXPECT_EQ(never_shown.status, 2);
+  EXPECT_EQ(never_shown.errors.rfind("line 4: no live interstitial", 0), 0u) << never_shown.errors;
+}
+
+// Clicks are dispatched after the set-ups of their frame: a click in the menu's first frame is
+// not undone by the menu's own set-up (the class-1 button sets class 1 there), and the
+// firework switch's label follows a first-frame click.
+TEST(Runner, AClickInAScenesFirstFrameComesAfterItsSetUps) {
+  Outcome r = run(R"({"load": "main"}
+{"click": "Button3"}
+{"dump": "manager"}
+{"load": "main"}
+{"click": "But"}
+{"dump": "manager"}
+{"dump": "scene"}
+)");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  auto dumps = r.of("dump");
+  EXPECT_EQ(dumps[0]["manager"]["gametype"], 3);
+  EXPECT_EQ(dumps[1]["manager"]["F"], 0);
+  std::string label;
+  for (const auto& o : dumps[2]["objects"])
+    if (o["name"] == "Firework" && o.contains("text")) label = o["text"]["text"];
+  EXPECT_EQ(label, "Firework off\n");
 }
 
 TEST(Runner, QuitEndsTheRunAfterThatFrame) {

@@ -28,6 +28,26 @@ TEST(AudioTest, PlaysTheGamesClipsOnADeviceAndLogsOnlyFilesItCannotRead) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+// Every answer card starts the answer's voice in the same frame at the same point: it plays once.
+// Another point, or the next frame, is another voice.
+TEST(AudioTest, AClipStartedSeveralTimesAtOnePointInOneFramePlaysOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    eng::sdl::Audio audio([](const std::string&) {});
+    auto clip = eng::data_root() / "assets" / "yes_ge.ogg";
+    audio.begin_frame();
+    for (int card = 0; card < 3; ++card) audio.play(clip);
+    EXPECT_EQ(audio.playing(), 1);
+    audio.play(clip, {1, 0, 0});
+    audio.play(eng::data_root() / "assets" / "try_ge.ogg");
+    EXPECT_EQ(audio.playing(), 3);
+    audio.begin_frame();
+    audio.play(clip);
+    EXPECT_EQ(audio.playing(), 4);
+  }
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(AudioTest, WithoutAnAudioDeviceOneLineIsLoggedAndPlayingGoesOnSilently) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::vector<std::string> logged;

@@ -181,6 +181,42 @@ TEST(DrawListTest, ParticlesFlyOutFallAndFadeWithinTheirLifetime) {
   EXPECT_NEAR(mean_y, -1, 0.5);
 }
 
+// What lies wholly outside the view, and particles too faint to change a pixel, are not in
+// the frame; what shows even one edge of itself is.
+TEST(DrawListTest, WhatIsWhollyOutOfViewOrFadedOutIsLeftOut) {
+  testing_support::Harness h;
+  h.engine.register_scene("s", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    // The view is 10 units high and 16.67 wide round (0, 0).
+    e.CreateObject("above", {0, 6.01f, 0}).add_sprite("above", {2, 2});
+    e.CreateObject("edge", {0, 5.9f, 0}).add_sprite("edge", {2, 2});
+    e.CreateObject("left", {-9.4f, 0, 0}).add_sprite("left", {2, 2});
+    e.CreateObject("below", {3, -7, 0}).add_sprite("below", {2, 2});
+    e.CreateObject("clear", {0, 0, 0}).add_sprite("clear", {2, 2}).tint = {1, 1, 1, 0};
+    eng::ParticleBurst& b = e.CreateObject("burst", {0, 0, 0}).add_particles();
+    b.picture = "spark";
+    b.count = 10;
+    b.speed = 0;
+    b.gravity = 0;
+    b.lifetime = 2;
+    b.colors = {{1, 1, 1, 1}};
+  });
+  h.engine.LoadScene("s");
+  h.engine.Find("burst")->particles()->born = 0;
+  h.frame();
+  auto has = [](const std::vector<std::string>& names, const std::string& n) {
+    return std::count(names.begin(), names.end(), n);
+  };
+  std::vector<std::string> shown = pictures(eng::sdl::build_draw_list(h.engine));
+  EXPECT_EQ(has(shown, "edge"), 1);
+  for (const char* gone : {"above", "left", "below", "clear"})
+    EXPECT_EQ(has(shown, gone), 0) << gone;
+  EXPECT_EQ(has(shown, "spark"), 10);
+  // Just before its lifetime ends the burst is fainter than a pixel's step.
+  h.wait(2 - h.engine.time().realtime - 0.001);
+  EXPECT_EQ(has(pictures(eng::sdl::build_draw_list(h.engine)), "spark"), 0);
+}
+
 TEST(DrawListTest, AThickLineIsTwoTrianglesASegmentAtItsWidths) {
   DrawItem mesh;
   eng::sdl::add_thick_line(mesh, {{0, 0}, {10, 0}, {20, 0}}, 4, 2, {1, 0, 0, 1}, {0, 0, 1, 1});

@@ -1,5 +1,5 @@
-// The house advertisement as the window draws it: the card fills the screen and nothing is
-// painted over it but its close button (the area that takes the clicks stays invisible).
+// The house advertisement as the window draws it: the card fills the screen, nothing of the
+// scene below is drawn and nothing is painted over it but its close button.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +18,7 @@ TEST(HouseAdDrawTest, NothingButTheCloseButtonIsDrawnOverTheCard) {
   eng::HouseAdNetwork net(h.engine, 0.01);
   h.engine.register_scene("s", [](eng::Engine& e) {
     e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    e.CreateObject("card").add_sprite("kards/kard7", {2.4f, 2.4f});
   });
   h.engine.LoadScene("s");
   auto ad = net.CreateInterstitial("unit");
@@ -43,6 +44,8 @@ TEST(HouseAdDrawTest, NothingButTheCloseButtonIsDrawnOverTheCard) {
   }
   ASSERT_TRUE(card_seen);
   EXPECT_EQ(over_card, (std::vector<std::string>{"ads/close"}));
+  // The card is opaque over the whole window: the scene below is not drawn at all.
+  EXPECT_EQ(list.items.size(), 2u);
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ class Mover : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Mover)
   void Update() override {
-    if (moving) gameObject().Translate({0.01f, 0, 0});
+    if (moving) gameObject().Translate(step);
   }
   bool moving = true;
+  eng::Vec3 step{0.01f, 0, 0};
 };
 
 TEST(WindowTest, OnlyFramesThatChangeArePresented) {
@@ -51,6 +52,32 @@ TEST(WindowTest, OnlyFramesThatChangeArePresented) {
   EXPECT_FALSE(backend.done());
   engine.Quit();
   EXPECT_TRUE(backend.done());
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+// A balloon rising out of the top of the view: once it is wholly outside, the frames look the
+// same and are not presented, though it goes on moving.
+TEST(WindowTest, AnObjectMovingOutOfViewStopsThePresenting) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  eng::sdl::SdlBackend backend({});
+  eng::Engine engine(backend);
+  engine.register_scene("s", [](eng::Engine& e) {
+    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    eng::GameObject& o = e.CreateObject("balloon", {0, 4, 0});
+    o.add_sprite("shar", {1.5f, 2.2f});
+    o.add<Mover>();
+  });
+  engine.LoadScene("s");
+  engine.Find("balloon")->set_position({0, 4, 0});
+  for (int i = 0; i < 5; ++i) engine.run_frame(1.0 / 60);
+  int moving = backend.presents();
+  EXPECT_GE(moving, 4);
+  engine.Find("balloon")->set_position({0, 6.2f, 0});
+  engine.Find("balloon")->get<Mover>()->step = {0, 0.01f, 0};
+  for (int i = 0; i < 3; ++i) engine.run_frame(1.0 / 60);
+  int out = backend.presents();
+  for (int i = 0; i < 20; ++i) engine.run_frame(1.0 / 60);
+  EXPECT_EQ(backend.presents(), out);
   unsetenv("SDL_VIDEODRIVER");
 }
 
