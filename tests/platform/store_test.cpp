@@ -125,11 +125,15 @@ TEST_F(StoreFileTest, ABrokenFileThatCannotBeMovedIsNotClaimedToBeKeptAside) {
   EXPECT_FALSE(fs::exists(dir / "store.json.broken"));
 }
 
-// Keys "k0" ... with values making a compact text of about bytes.
+// Keys "k0" ... with ten-digit values, about bytes long as compact JSON ({"k0":-2000000000,...}).
 eng::StoreMap store_of_size(std::size_t bytes) {
   eng::StoreMap values;
-  for (int k = 0; eng::format_store(values).size() < bytes; k += 1000)
-    for (int i = k; i < k + 1000; ++i) values["k" + std::to_string(i)] = -2000000000 + i;
+  std::size_t compact = 2;
+  for (int i = 0; compact < bytes; ++i) {
+    std::string key = "k" + std::to_string(i);
+    values[key] = -2000000000 + i;
+    compact += key.size() + 2 + 1 + 11 + 1;  // "key":value,
+  }
   return values;
 }
 
