@@ -134,7 +134,6 @@ Settings load_settings(std::vector<std::string>& args, const std::filesystem::pa
       log(std::string(e.what()) + "; starting on the default settings, " +
           (aside ? "the broken file is kept as " + aside->filename().string()
                  : "the broken file stays where it is: it cannot be moved aside (" + why + ")"));
-      s = Settings();
     }
   }
   for (const Field& f : kFields)
