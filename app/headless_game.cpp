@@ -1,5 +1,7 @@
 #include "app/headless_game.h"
 
+#include <filesystem>
+
 #include "app/dumps.h"
 #include "lesson/Banks.h"
 #include "scenes/scenes.h"
@@ -22,6 +24,13 @@ void open_script(const std::string& script, std::istream& standard_input, std::o
   }
   if (script == "-") {
     source.in = &standard_input;
+    return;
+  }
+  std::error_code ec;
+  // A folder opens as a stream that ends at once: it would run as an empty script.
+  if (std::filesystem::is_directory(script, ec)) {
+    err << "kidsums: cannot read script " << script << ": it is a folder\n";
+    source.status = 2;
     return;
   }
   source.file.open(script);

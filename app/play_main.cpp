@@ -93,9 +93,10 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   app::Settings settings;
   try {
     std::filesystem::path store = eng::sdl::store_file();
-    settings =
-        app::load_settings(args, store.empty() ? std::filesystem::path()
-                                               : store.parent_path() / app::kSettingsFileName);
+    settings = app::load_settings(
+        args,
+        store.empty() ? std::filesystem::path() : store.parent_path() / app::kSettingsFileName,
+        [&err](const std::string& line) { err << "kidsums: " << line << '\n'; });
   } catch (const app::SettingsError& e) {
     err << "kidsums: " << e.what() << '\n';
     return 2;

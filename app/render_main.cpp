@@ -22,5 +22,7 @@ int run_render(const std::string& dir, const std::string& script, std::ostream& 
   ScriptedGame game(*backend, out);
   int status = game.runner.run(*source.in, err);
   out.flush();
-  return status;
+  for (const std::string& failure : backend->write_failures())
+    err << "kidsums: " << failure << '\n';
+  return status == 0 && !backend->write_failures().empty() ? 1 : status;
 }

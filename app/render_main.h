@@ -1,5 +1,6 @@
 // kidsums --render DIR SCRIPT: runs a scenario script as --headless does, and draws each
-// screenshot with the window's renderer off screen into DIR/NAME.png.
+// screenshot with the window's renderer off screen into DIR/NAME.png. A picture that cannot be
+// written whole is named in one line on err, and the run exits 1.
 #pragma once
 
 #include <iosfwd>

@@ -1,11 +1,10 @@
 #include "app/settings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/files.h"
 #include "platform/house_ads.h"
 #include "platform/none_ads.h"
 #include "state/DisplayLanguage.h"
@@ -58,16 +57,11 @@ const Field kFields[] = {
 };
 
 std::string read_file(const std::filesystem::path& file) {
-  std::error_code ec;
-  std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec)
-    throw SettingsError(file.string() + ": cannot read the settings file (" + ec.message() + ")");
-  if (size > kMaxFileSize) throw SettingsError(file.string() + ": the settings file is too large");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SettingsError(file.string() + ": cannot open the settings file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  try {
+    return eng::read_regular_file(file, kMaxFileSize);
+  } catch (const eng::FileError& e) {
+    throw SettingsError(file.string() + ": cannot read the settings file (" + e.what() + ")");
+  }
 }
 
 }  // namespace
@@ -81,7 +75,7 @@ Settings parse_settings_file(const std::string& text, const std::string& source,
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // also numbers too large to read
     throw SettingsError(source + ": not valid JSON (" + e.what() + ")");
   }
   if (!j.is_object())
@@ -102,7 +96,8 @@ Settings parse_settings_file(const std::string& text, const std::string& source,
   return base;
 }
 
-Settings load_settings(std::vector<std::string>& args, const std::filesystem::path& default_file) {
+Settings load_settings(std::vector<std::string>& args, const std::filesystem::path& default_file,
+                       const std::function<void(const std::string&)>& log) {
   // Take the settings flags out first: the file goes before them, whatever their order.
   std::map<std::string, std::string> flags;
   std::vector<std::string> rest;
@@ -131,7 +126,16 @@ Settings load_settings(std::vector<std::string>& args, const std::filesystem::pa
   if (file_given) {
     s = parse_settings_file(read_file(file), file.string(), s);
   } else if (!default_file.empty() && std::filesystem::exists(default_file, ec)) {
-    s = parse_settings_file(read_file(default_file), default_file.string(), s);
+    // Nobody named this file: a broken one must not keep the game from starting.
+    try {
+      s = parse_settings_file(read_file(default_file), default_file.string(), s);
+    } catch (const SettingsError& e) {
+      std::string why;
+      auto aside = eng::keep_aside(default_file, why);
+      log(std::string(e.what()) + "; starting on the default settings, " +
+          (aside ? "the broken file is kept as " + aside->filename().string()
+                 : "the broken file stays where it is: it cannot be moved aside (" + why + ")"));
+    }
   }
   for (const Field& f : kFields)
     if (auto it = flags.find(f.flag); it != flags.end()) f.set(s, it->second, f.flag);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -50,7 +51,10 @@ Settings parse_settings_file(const std::string& text, const std::string& source,
 
 // The defaults, then the file (the one after --settings, else default_file when it exists),
 // then the flags. The settings flags are taken out of args; the rest is left for the caller.
-Settings load_settings(std::vector<std::string>& args, const std::filesystem::path& default_file);
+// A bad flag or a bad file after --settings throws SettingsError; a bad default_file is moved
+// aside (as a broken store is) and the defaults are used, with one line to log.
+Settings load_settings(std::vector<std::string>& args, const std::filesystem::path& default_file,
+                       const std::function<void(const std::string&)>& log);
 
 // Makes the ad elements request the units of the settings.
 void apply(const Settings& settings);

@@ -1,12 +1,11 @@
 #include "lesson/Banks.h"
 
 #include <charconv>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/data_root.h"
+#include "platform/files.h"
 
 namespace lesson {
 
@@ -41,12 +40,17 @@ bool parse_answer(const std::string& text, std::int32_t& value) {
   return ec == std::errc() && ptr == end;
 }
 
+// Far above the few kilobytes of a bank: a bigger file is not a bank.
+constexpr std::uintmax_t kMaxBankBytes = 1 << 20;
+
 Bank read_bank(const std::filesystem::path& file, int rows) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) fail(file, "cannot be read");
-  std::stringstream content;
-  content << in.rdbuf();
-  return parse_bank(content.str(), file, rows);
+  std::string content;
+  try {
+    content = eng::read_regular_file(file, kMaxBankBytes);
+  } catch (const eng::FileError& e) {
+    fail(file, std::string("cannot be read (") + e.what() + ")");
+  }
+  return parse_bank(content, file, rows);
 }
 
 void check_against(const std::filesystem::path& file, const Bank& bank, const Bank& russian) {

@@ -29,8 +29,10 @@ class MemoryStorage : public StoreStorage {
 };
 
 // A JSON file written so that a crash at any instant leaves the old or the new content: the
-// new content goes to a temporary file that is flushed to disk and then renamed over the old.
-// A file that cannot be read back is moved aside and the store starts empty.
+// new content goes to a temporary file of its own that is flushed to disk and then renamed over
+// the old, so that of two instances saving at once the later save wins whole. A file that cannot
+// be read back is moved aside (never over an earlier broken copy) and the store starts empty; a
+// store too large to read back is not written.
 class FileStorage : public StoreStorage {
  public:
   using LogFn = std::function<void(const std::string&)>;

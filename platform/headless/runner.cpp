@@ -30,13 +30,12 @@ double number(const json& v, const std::string& what) {
 
 long long integer(const json& v, const std::string& what, long long lo, long long hi) {
   if (!v.is_number_integer()) bad(what + " must be an integer");
-  long long n =
-      v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(hi)
-          ? hi + 1
-          : v.get<long long>();
-  if (n < lo || n > hi)
-    bad(what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi));
-  return n;
+  // A number above the signed range is held unsigned; it must not be converted.
+  bool in_range = v.is_number_unsigned() ? hi >= 0 && v.get<unsigned long long>() <=
+                                                          static_cast<unsigned long long>(hi)
+                                         : v.get<long long>() >= lo && v.get<long long>() <= hi;
+  if (!in_range) bad(what + " must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+  return v.get<long long>();
 }
 
 const std::string& text(const json& v, const std::string& what) {
@@ -51,6 +50,31 @@ const std::map<std::string, std::set<std::string>> kCommands = {
     {"frames", {}},   {"wait", {}},      {"tap", {}},       {"press", {}}, {"move", {}},
     {"release", {}},  {"touch", {}},     {"click", {}},     {"key", {}},   {"ad", {"message"}},
     {"dump", {}},     {"screenshot", {}}};
+
+// The most frames one command may run: a script cannot run for ever.
+constexpr long long kMaxFrames = 100'000'000;
+
+// The longest script line: a file without line ends (a device) cannot fill the memory.
+constexpr std::size_t kMaxLineBytes = 1 << 20;
+
+enum class Got { Line, End, TooLong, Failed };
+
+// Reads one line without its end into line.
+Got read_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  try {
+    for (;;) {
+      int c = buf->sbumpc();
+      if (c == std::char_traits<char>::eof()) return line.empty() ? Got::End : Got::Line;
+      if (c == '\n') return Got::Line;
+      if (line.size() == kMaxLineBytes) return Got::TooLong;
+      line.push_back(static_cast<char>(c));
+    }
+  } catch (const std::exception&) {  // a file that cannot be read, such as a folder
+    return Got::Failed;
+  }
+}
 
 bool safe_file_name(const std::string& name) {
   if (name.empty() || name.size() > 100 || name[0] == '.') return false;
@@ -68,8 +92,17 @@ ScriptRunner::ScriptRunner(Engine& engine, ScriptableBackend& backend, TraceWrit
 int ScriptRunner::run(std::istream& script, std::ostream& errors) {
   std::string raw;
   line_ = 0;
-  while (!quit_ && std::getline(script, raw)) {
+  while (!quit_) {
+    Got got = read_line(script, raw);
+    if (got == Got::End) break;
     ++line_;
+    if (got != Got::Line) {
+      errors << "line " << line_ << ": "
+             << (got == Got::TooLong ? "longer than " + std::to_string(kMaxLineBytes) + " bytes"
+                                     : std::string("cannot read script"))
+             << '\n';
+      return 2;
+    }
     std::size_t first = raw.find_first_not_of(" \t\r");
     if (first == std::string::npos || raw[first] == '#') continue;
     try {
@@ -167,12 +200,19 @@ void ScriptRunner::command(const json& cmd) {
     if (!engine_.has_scene(scene)) bad("no scene named \"" + scene + "\"");
     engine_.LoadScene(scene);
   } else if (name == "frames") {
-    frames(static_cast<long>(integer(arg, "frames", 0, 100'000'000)));
+    frames(static_cast<long>(integer(arg, "frames", 0, kMaxFrames)));
   } else if (name == "wait") {
     double seconds = number(arg, "wait");
     if (seconds < 0 || seconds > 1e6) bad("wait must be from 0 to 1000000 seconds");
+    std::string too_long = "wait must run at most " + std::to_string(kMaxFrames) +
+                           " frames, as frames does (seconds / dt)";
+    if (seconds / dt_ > static_cast<double>(kMaxFrames)) bad(too_long);
     double until = engine_.time().realtime + seconds - 1e-9;
-    while (!quit_ && engine_.time().realtime < until) frame();
+    // Counted too: a dt too small to move a large clock would never reach the end.
+    for (long long n = 0; !quit_ && engine_.time().realtime < until; ++n) {
+      if (n == kMaxFrames) bad(too_long);
+      frame();
+    }
   } else if (name == "tap") {
     if (arg.is_string()) {
       GameObject* o = engine_.Find(arg.get<std::string>());

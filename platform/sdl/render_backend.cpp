@@ -7,6 +7,7 @@
 
 #include "platform/data_root.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/system.h"
 #include "platform/store.h"
@@ -78,15 +79,52 @@ void SdlRenderBackend::paint() {
   SDL_RenderFlush(renderer_);
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string: the picture is encoded in memory
+// and reaches the disk in one checked write.
+SDL_RWops* memory_writer(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return SDL_SetError("cannot seek"); };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* rw, const void* p, size_t size, size_t n) -> size_t {
+    static_cast<std::string*>(rw->hidden.unknown.data1)
+        ->append(static_cast<const char*>(p), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* rw) -> int {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
 std::string SdlRenderBackend::screenshot(const std::string& name) {
   if (!engine_) return "";
   paint();
   std::filesystem::path file = dir_ / (name + ".png");
-  if (IMG_SavePNG(canvas_, file.c_str()) != 0) {
-    log("cannot write " + file.string() + ": " + IMG_GetError());
-    return "";
+  std::string png;
+  SDL_RWops* out = memory_writer(png);
+  std::string why;
+  if (!out || IMG_SavePNG_RW(canvas_, out, 1) != 0) {
+    why = std::string("cannot encode it: ") + IMG_GetError();
+  } else {
+    // A new file put in place by a rename: a link in the folder is replaced, never followed.
+    try {
+      replace_file(file, png);
+      return file.string();
+    } catch (const FileError& e) {
+      why = e.what();
+    }
   }
-  return file.string();
+  write_failures_.push_back("cannot write " + file.string() + ": " + why);
+  return "";
 }
 
 }  // namespace eng::sdl

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/headless/scriptable.h"
 #include "platform/sdl/assets.h"
@@ -24,7 +26,10 @@ class SdlRenderBackend : public ScriptableBackend {
   void attach(Engine& engine) override;
   bool resource_exists(ResourceKind kind, const std::string& path) override;
   void log(const std::string& text) override;
+  // Writes the picture; when it cannot be written whole, no file is named and the reason is
+  // kept in write_failures().
   std::string screenshot(const std::string& name) override;
+  const std::vector<std::string>& write_failures() const { return write_failures_; }
   // Draws what the screen shows now on the off-screen canvas without writing it out, as the
   // window draws a frame; a screenshot does this, then writes the picture.
   void paint();
@@ -40,6 +45,7 @@ class SdlRenderBackend : public ScriptableBackend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
   DrawList list_;  // rebuilt in place for every picture
+  std::vector<std::string> write_failures_;
 };
 
 }  // namespace eng::sdl

@@ -33,9 +33,14 @@ struct TempFile {
   ~TempFile() { fs::remove_all(dir); }
 };
 
+// Logged lines fail the test: only a broken file next to the store logs.
+void no_log(const std::string& line) {
+  ADD_FAILURE() << "logged: " << line;
+}
+
 TEST(Settings, DefaultsAreTheHouseNetworkAndTheGameUnits) {
   std::vector<std::string> args = {"--lang", "de"};
-  app::Settings s = app::load_settings(args, fs::path("no-such-folder") / "kidsums.json");
+  app::Settings s = app::load_settings(args, fs::path("no-such-folder") / "kidsums.json", no_log);
   EXPECT_EQ(s.ads, "house");
   EXPECT_EQ(s.units.interstitial, "ca-app-pub-5081726354091827/2468013579");
   EXPECT_EQ(s.units.test, "ca-app-pub-3940256099942544/1033173712");
@@ -47,7 +52,7 @@ TEST(Settings, TheFileNextToTheStoreThenTheFlags) {
   TempFile f(R"({"ads": "none", "banner_unit": "file-banner", "test_unit": "file-test"})");
   std::vector<std::string> args = {"--banner-unit", "flag-banner", "--fullscreen",
                                    "--interstitial-unit", "flag-gate"};
-  app::Settings s = app::load_settings(args, f.file);
+  app::Settings s = app::load_settings(args, f.file, no_log);
   EXPECT_EQ(s.ads, "none");
   EXPECT_EQ(s.units.banner, "flag-banner");
   EXPECT_EQ(s.units.test, "file-test");
@@ -55,56 +60,61 @@ TEST(Settings, TheFileNextToTheStoreThenTheFlags) {
   EXPECT_EQ(args, (std::vector<std::string>{"--fullscreen"}));
 
   std::vector<std::string> with_flag = {"--ads", "house"};
-  EXPECT_EQ(app::load_settings(with_flag, f.file).ads, "house");
+  EXPECT_EQ(app::load_settings(with_flag, f.file, no_log).ads, "house");
 }
 
 TEST(Settings, ASettingsFlagNamesAnotherFile) {
   TempFile next_to_store(R"({"ads": "none"})");
   TempFile other(R"({"banner_unit": "other"})", "other.json");
   std::vector<std::string> args = {"--settings", other.file.string()};
-  app::Settings s = app::load_settings(args, next_to_store.file);
+  app::Settings s = app::load_settings(args, next_to_store.file, no_log);
   EXPECT_EQ(s.ads, "house");
   EXPECT_EQ(s.units.banner, "other");
   EXPECT_TRUE(args.empty());
 }
 
-TEST(Settings, BadFilesAndFlagsSayWhatIsWrong) {
-  struct Case {
-    std::string file_text;
-    std::vector<std::string> args;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"{\"ads\": ", {}, "kidsums.json: not valid JSON"},
-      {"[\"house\"]", {}, "kidsums.json: the settings must be a JSON object"},
-      {R"({"colour": "red"})",
-       {},
-       "kidsums.json: unknown setting \"colour\" (known: ads, interstitial_unit, test_unit, "
-       "banner_unit)"},
-      {R"({"ads": 3})", {}, "kidsums.json: the setting \"ads\" must be a text in quotes"},
-      {R"({"ads": "admob"})",
-       {},
-       "kidsums.json: \"ads\": unknown advertising network \"admob\" (known: house, none)"},
-      {R"({"banner_unit": ""})",
-       {},
-       "kidsums.json: \"banner_unit\": an ad unit identifier must not be empty"},
-      {"{}", {"--ads"}, "--ads needs a value"},
-      {"{}",
-       {"--ads", "scripted"},
-       "--ads: unknown advertising network \"scripted\" (known: house, none)"},
-      {"{}",
-       {"--settings", "no-such-file.json"},
-       "no-such-file.json: cannot read the settings file"},
-  };
-  for (const Case& c : cases) {
-    TempFile f(c.file_text);
-    std::vector<std::string> args = c.args;
+// Bad settings files: the text, and what the message says after the file's name.
+struct BadFile {
+  std::string text;
+  std::string message;
+};
+const BadFile kBadFiles[] = {
+    {"{\"ads\": ", ": not valid JSON"},
+    {R"({"ads": 1e999})", ": not valid JSON"},
+    {"[\"house\"]", ": the settings must be a JSON object"},
+    {R"({"colour": "red"})",
+     ": unknown setting \"colour\" (known: ads, interstitial_unit, test_unit, banner_unit)"},
+    {R"({"ads": 3})", ": the setting \"ads\" must be a text in quotes"},
+    {R"({"ads": "admob"})",
+     ": \"ads\": unknown advertising network \"admob\" (known: house, none)"},
+    {R"({"banner_unit": ""})", ": \"banner_unit\": an ad unit identifier must not be empty"},
+    {std::string(2 << 20, ' '), ": cannot read the settings file (it is larger than"},
+};
+
+TEST(Settings, ABadFileAfterTheFlagOrABadFlagIsAnErrorThatSaysWhatIsWrong) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> cases;
+  std::vector<std::unique_ptr<TempFile>> files;
+  for (const BadFile& bad : kBadFiles) {
+    files.push_back(std::make_unique<TempFile>(bad.text, "mine.json"));
+    cases.push_back(
+        {files.back()->file.string() + bad.message, {"--settings", files.back()->file.string()}});
+  }
+  fs::path folder = files.back()->dir;
+  cases.push_back({folder.string() + ": cannot read the settings file (it is a folder, not a file)",
+                   {"--settings", folder.string()}});
+  cases.push_back(
+      {"no-such-file.json: cannot read the settings file", {"--settings", "no-such-file.json"}});
+  cases.push_back({"--ads needs a value", {"--ads"}});
+  cases.push_back({"--ads: unknown advertising network \"scripted\" (known: house, none)",
+                   {"--ads", "scripted"}});
+  TempFile next_to_store("{}");
+  for (const auto& [message, given] : cases) {
+    std::vector<std::string> args = given;
     try {
-      app::load_settings(args, f.file);
-      ADD_FAILURE() << "no error for " << c.file_text;
+      app::load_settings(args, next_to_store.file, no_log);
+      ADD_FAILURE() << "no error for " << message;
     } catch (const app::SettingsError& e) {
-      std::string what = e.what();
-      EXPECT_NE(what.find(c.message), std::string::npos) << what;
+      EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
     }
   }
 }
@@ -135,6 +145,28 @@ TEST(Settings, TheHouseNetworkSpeaksTheDisplayLanguage) {
       EXPECT_TRUE(
           fs::exists(eng::data_root() / "assets" / (std::string(name) + "_" + code(lang) + ".png")))
           << name << " " << code(lang);
+}
+
+// The file next to the store is nobody's choice at this start: a broken one is kept aside like
+// a broken store, and the game starts on the defaults (and the flags) with one line logged.
+TEST(Settings, ABadFileNextToTheStoreIsKeptAsideAndTheDefaultsAreUsed) {
+  for (const BadFile& bad : kBadFiles) {
+    SCOPED_TRACE(bad.message);
+    TempFile f(bad.text);
+    std::ofstream(f.dir / "kidsums.json.broken") << "an earlier one";
+    std::vector<std::string> logs;
+    std::vector<std::string> args = {"--banner-unit", "flag-banner"};
+    app::Settings s =
+        app::load_settings(args, f.file, [&](const std::string& l) { logs.push_back(l); });
+    EXPECT_EQ(s.ads, "house");
+    EXPECT_EQ(s.units.test, app::Settings().units.test);
+    EXPECT_EQ(s.units.banner, "flag-banner");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].rfind(f.file.string() + bad.message, 0), 0u) << logs[0];
+    EXPECT_NE(logs[0].find("kept as kidsums.json.broken.2"), std::string::npos) << logs[0];
+    EXPECT_FALSE(fs::exists(f.file));
+    EXPECT_EQ(fs::file_size(f.dir / "kidsums.json.broken.2"), bad.text.size());
+  }
 }
 
 TEST(Settings, NameTheNetworkAndTheUnitsOfTheAdElements) {

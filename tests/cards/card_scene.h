@@ -73,8 +73,10 @@ std::vector<T*> all_of(const eng::Engine& e) {
 
 inline long count_if(const std::vector<nlohmann::json>& events, const std::string& field,
                      const std::string& value) {
-  return std::count_if(events.begin(), events.end(),
-                       [&](const nlohmann::json& j) { return j[field] == value; });
+  return std::count_if(events.begin(), events.end(), [&](const nlohmann::json& j) {
+    // operator[] of a const object must not be asked for a missing field.
+    return j.contains(field) && j[field] == value;
+  });
 }
 
 inline long count_log(const testing_support::Harness& h, const std::string& text) {

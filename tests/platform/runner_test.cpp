@@ -97,6 +97,14 @@ TEST(Runner, BadLinesStopWithTheirLineNumber) {
       {"{\"frames\": 1, \"wait\": 2}\n", "line 1: two commands in one line"},
       {"{\"touch\": {\"phase\": \"pinch\", \"at\": [0, 0]}}\n", "line 1: unknown touch phase"},
       {"{\"screen\": [800]}\n", "line 1: screen must be [width, height]"},
+      // A number above the signed 64-bit range is refused, not converted.
+      {"{\"seed\": 18446744073709551615}\n", "line 1: seed must be from 0 to"},
+      {"{\"frames\": 18446744073709551615}\n", "line 1: frames must be from 0 to 100000000"},
+      // wait is capped as frames is, by the frames it would run.
+      {"{\"dt\": 1e-300}\n{\"wait\": 1}\n", "line 2: wait must run at most 100000000 frames"},
+      {"{\"dt\": 0.001}\n{\"wait\": 100001}\n", "line 2: wait must run at most 100000000 frames"},
+      {std::string((1 << 20) + 1, ' ') + "\n", "line 1: longer than 1048576 bytes"},
+      {"{\"frames\": 1}\n" + std::string(3 << 20, '\0'), "line 2: longer than 1048576 bytes"},
       // The queued value is taken two lines later; the error names the line that queued it.
       {"{\"draws\": [11]}\n{\"load\": \"quitter\"}\n{\"frames\": 1}\n", "line 1: queued draw"},
   };
@@ -224,6 +232,31 @@ TEST(Runner, ReadsTheScriptFromAFileOrStandardInput) {
   std::istringstream none;
   EXPECT_EQ(run_headless("/nonexistent/script.jsonl", none, out, err), 2);
   EXPECT_NE(err.str().find("cannot open script"), std::string::npos);
+}
+
+// What cannot be read as a script is an error, not an empty run; a device without line ends is
+// refused at the first line instead of being read into memory.
+TEST(Runner, AScriptThatCannotBeReadIsAnError) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {::testing::TempDir(), "kidsums: cannot read script"},
+      {"/dev/zero", "line 1: longer than 1048576 bytes"},
+  };
+  for (const auto& [script, error] : cases) {
+    std::istringstream none;
+    std::ostringstream out, err;
+    EXPECT_EQ(run_headless(script, none, out, err), 2) << script;
+    EXPECT_EQ(err.str().rfind(error, 0), 0u) << err.str();
+    EXPECT_EQ(out.str(), "") << script;
+  }
+  // A stream that fails while it is read.
+  struct Failing : std::streambuf {
+    int underflow() override { throw std::ios_base::failure("read error"); }
+  } failing;
+  std::istream in(&failing);
+  std::ostringstream out, err;
+  HeadlessGame game(out);
+  EXPECT_EQ(game.runner.run(in, err), 2);
+  EXPECT_EQ(err.str(), "line 1: cannot read script\n");
 }
 
 }  // namespace

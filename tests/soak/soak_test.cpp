@@ -203,14 +203,9 @@ TEST(Soak, RandomSessionOverEveryScene) {
               s.counter.lessons, answers, right);
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KIDSUMS_UNDER_SANITIZER 1
-#endif
-
 TEST(Soak, TenThousandExercisesHardlyGrowMemory) {
-#ifdef KIDSUMS_UNDER_SANITIZER
-  GTEST_SKIP() << "a sanitizer's shadow memory hides what the game itself holds";
-#endif
+  if (!testing_support::kResidentMemoryIsTheGames)
+    GTEST_SKIP() << "a sanitizer's shadow memory hides what the game itself holds";
   Session s;
   s.engine.LoadScene("main");
   GameManager::Instance().SetF(0);  // the next exercise comes 2 s after a right answer
