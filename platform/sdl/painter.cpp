@@ -163,11 +163,13 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
     it->second.used = frame_;
     return it->second.texture;
   }
-  // Only a size already drawn in the frame before is worth a copy: a growing sprite is not.
+  // Only a size already drawn in the frame before is worth keeping a copy of: a growing
+  // sprite is not. It is drawn through a copy all the same, dropped after this frame: scaling
+  // straight onto the frame blends differently by a shade, and a frame must not depend on
+  // which copies earlier frames left behind.
   std::uint64_t& seen = sizes_seen_[key];
   bool stable = seen + 1 >= frame_ && seen != 0;
   seen = frame_;
-  if (!stable) return nullptr;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!copy) return nullptr;
@@ -183,7 +185,10 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer_, before);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  scaled_[key] = {copy, frame_};
+  if (stable)
+    scaled_[key] = {copy, frame_};
+  else
+    passing_.push_back(copy);
   return copy;
 }
 
@@ -198,12 +203,14 @@ void Painter::draw_picture(const DrawItem& item) {
     int w = static_cast<int>(std::lround(item.rect.w)),
         h = static_cast<int>(std::lround(item.rect.h));
     if ((w != tw || h != th) && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+      // Scaled on the fly or from a copy, the picture covers the same whole pixels, so that
+      // a frame does not depend on which copies earlier frames left behind.
+      dst = {std::round(item.rect.x), std::round(item.rect.y), float(w), float(h)};
       // A tinted copy has its tint: a picture shared by buttons of different tints (a
       // chosen class) is then drawn without changing its colour from item to item, which
       // would make the renderer map its blits afresh.
       if (SDL_Texture* copy = scaled(item.what, tex, w, h, c)) {
         tex = copy;
-        dst = {std::round(item.rect.x), std::round(item.rect.y), float(w), float(h)};
         c.r = c.g = c.b = 255;
       }
     }
@@ -244,6 +251,8 @@ void Painter::paint(const DrawList& list, DisplayLanguage lang) {
         break;
     }
   }
+  for (SDL_Texture* copy : passing_) SDL_DestroyTexture(copy);
+  passing_.clear();
   // Scaled copies and texts not shown in this frame are dropped once many have gathered.
   if (scaled_.size() > 32) {
     std::erase_if(scaled_, [this](auto& kv) {

@@ -65,6 +65,7 @@ class Painter {
   };
   std::map<std::string, Scaled> scaled_;
   std::map<std::string, std::uint64_t> sizes_seen_;  // (picture, size) -> last frame drawn
+  std::vector<SDL_Texture*> passing_;  // copies of sizes not seen before, for this frame only
   std::set<std::string> logged_;
   std::uint64_t frame_ = 0;
   // Kept from frame to frame so that drawing what is cached allocates nothing: the key of the

@@ -2,6 +2,8 @@
 // picture is full, and no two languages give the same picture.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/headless/headless_backend.h"
 #include "scenes/scenes.h"
 #include "sdl/render_support.h"
@@ -55,5 +57,39 @@ TEST_P(GameRenderTest, EveryLanguageDrawsItsOwnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuAndLesson, GameRenderTest, ::testing::Values("main", "1r"));
+
+// A lesson drawn after another one in the same run looks as it does in a run of its own: what
+// the window keeps from earlier frames (scaled pictures, texts) must not show.
+TEST(GameRenderHistory, ALessonLooksTheSameAfterAnother) {
+  auto lesson = [](const char* draws, const char* name) {
+    return std::vector<std::string>{R"({"load": "main"})",
+                                    R"({"wait": 0.2})",
+                                    R"({"click": "Button1"})",
+                                    std::string(R"({"draws": )") + draws + "}",
+                                    R"({"click": "Buttonst"})",
+                                    R"({"wait": 1.5})",
+                                    std::string(R"({"screenshot": ")") + name + R"("})"};
+  };
+  auto run = [&](const std::string& dir_name, const std::vector<std::vector<std::string>>& parts) {
+    TempDir dir(dir_name);
+    std::vector<std::string> script = {R"({"language": "ar-EG"})"};
+    for (const auto& part : parts) script.insert(script.end(), part.begin(), part.end());
+    Rendered r = render(dir.path, script, scenes::register_game);
+    EXPECT_EQ(r.status, 0) << r.errors;
+    std::map<std::string, Picture> pics;
+    for (const auto& [name, file] : r.files) pics[name] = read_png(file);
+    return pics;
+  };
+  const char* seven_one = "[1.2, -1.5, 7.2, 1.5]";
+  const char* three_one = "[1.2, -1.5, 3.2, 1.5]";
+  auto both = run("history-both", {lesson(seven_one, "first"), lesson(three_one, "second")});
+  auto alone = run("history-alone", {lesson(three_one, "second")});
+  ASSERT_TRUE(both.count("second") && alone.count("second"));
+  const Picture &after = both["second"], &fresh = alone["second"];
+  ASSERT_EQ(after.px.size(), fresh.px.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < after.px.size(); ++i) differing += after.px[i] != fresh.px[i];
+  EXPECT_EQ(differing, 0u) << "pixels that differ from the lesson drawn in a run of its own";
+}
 
 }  // namespace

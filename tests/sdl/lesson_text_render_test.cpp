@@ -51,22 +51,45 @@ TEST(LessonTextRender, TheArabicSignExerciseShowsItsFirstNumberLeftOfItsSecond) 
     }
     return false;
   };
-  // The columns of the question's line on the board where a picture differs from base.
+  auto differs = [&](const Picture& p, int x, int y) {
+    auto i = static_cast<std::size_t>(y * p.w + x);
+    return far_apart(p.px[i], base.px[i]);
+  };
+  // Between two of these lessons only the numbers of the question and the order of the answer
+  // cards below it change, so the first run of rows from the top where a picture's glyphs
+  // differ from base is the question's line, wherever it stands.
+  const Picture three_one = read_png(r.files["three-one"]);
+  const Picture seven_four = read_png(r.files["seven-four"]);
+  ASSERT_EQ(three_one.w, base.w);
+  ASSERT_EQ(three_one.h, base.h);
+  ASSERT_EQ(seven_four.w, base.w);
+  ASSERT_EQ(seven_four.h, base.h);
+  auto row_changed = [&](int y) {
+    for (const Picture* p : {&three_one, &seven_four})
+      for (int x = 0; x < p->w; ++x)
+        if (differs(*p, x, y)) return true;
+    return false;
+  };
+  int top = 0;
+  while (top < base.h && !row_changed(top)) ++top;
+  ASSERT_LT(top, base.h) << "the numbers of the question did not change the picture";
+  int bottom = top;
+  while (bottom + 1 < base.h && row_changed(bottom + 1)) ++bottom;
+  // One line of text, not the board drawn differently from lesson to lesson.
+  ASSERT_LT(bottom - top, base.h / 10) << "rows " << top << " to " << bottom << " changed";
   auto changed_columns = [&](const Picture& p) {
     std::vector<int> cols;
-    EXPECT_EQ(p.w, base.w);
-    EXPECT_EQ(p.h, base.h);
-    for (int x = p.w / 8; x < p.w * 7 / 8; ++x)
-      for (int y = p.h * 26 / 100; y < p.h * 36 / 100; ++y)
-        if (far_apart(p.px[static_cast<std::size_t>(y * p.w + x)],
-                      base.px[static_cast<std::size_t>(y * base.w + x)])) {
+    for (int x = 0; x < p.w; ++x)
+      for (int y = top; y <= bottom; ++y)
+        if (differs(p, x, y)) {
           cols.push_back(x);
           break;
         }
     return cols;
   };
-  std::vector<int> first = changed_columns(read_png(r.files["three-one"]));
-  std::vector<int> second = changed_columns(read_png(r.files["seven-four"]));
+  // "3 .. 1" changes the first number of "7 .. 1", "7 .. 4" the second.
+  std::vector<int> first = changed_columns(three_one);
+  std::vector<int> second = changed_columns(seven_four);
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   EXPECT_LT(first.back(), second.front());

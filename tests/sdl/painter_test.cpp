@@ -1,5 +1,5 @@
 // The painter on SDL's software renderer: pictures drawn at a steady size come from scaled
-// copies after the first frames, and look as they did when scaled on the fly.
+// copies kept from frame to frame, and a frame looks the same whatever was drawn before it.
 #include "platform/sdl/painter.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,13 @@ eng::sdl::DrawList scene(int w, int h) {
   return l;
 }
 
+std::size_t differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  if (a.size() != b.size()) return std::max(a.size(), b.size());
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
 TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
   const int w = 1280, h = 720;
   Canvas canvas(w, h);
@@ -71,6 +78,57 @@ TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
     painter.paint(list, DisplayLanguage::English);
   }
   EXPECT_EQ(painter.scaled_copies(), 4u);
+}
+
+// A frame is a value of its draw list: the same list must give the same pixels whether its
+// pictures come from copies made in earlier frames, are scaled on the fly, or their copies were
+// dropped for other scenes' in between. Fractional rectangles and a tint are where the two ways
+// of drawing used to part by a pixel.
+TEST(PainterTest, AFrameDependsOnlyOnItsDrawList) {
+  const int w = 1000, h = 600;
+  eng::sdl::Assets assets(eng::data_root() / "assets");
+  auto lesson = [&](float shift) {
+    eng::sdl::DrawList l = scene(w, h);
+    for (std::size_t i = 1; i < l.items.size(); ++i) {
+      l.items[i].rect.x += shift + 0.37f * static_cast<float>(i);
+      l.items[i].rect.y += shift * 0.5f + 0.61f;
+      l.items[i].rect.w += 0.45f;
+      l.items[i].rect.h -= 0.3f;
+    }
+    l.items[2].color = {0.9f, 0.7f, 0.5f, 1};  // a tinted card
+    return l;
+  };
+  auto fresh = [&](const eng::sdl::DrawList& l) {
+    Canvas canvas(w, h);
+    eng::sdl::Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
+    painter.paint(l, DisplayLanguage::English);
+    return canvas.pixels();
+  };
+  const eng::sdl::DrawList first = lesson(0.25f), second = lesson(40.6f);
+  const std::vector<std::uint32_t> first_fresh = fresh(first), second_fresh = fresh(second);
+  ASSERT_GT(differing(first_fresh, second_fresh), 0u);
+
+  Canvas canvas(w, h);
+  eng::sdl::Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
+  painter.paint(first, DisplayLanguage::English);
+  painter.paint(first, DisplayLanguage::English);
+  EXPECT_GT(painter.scaled_copies(), 0u);
+  EXPECT_EQ(differing(canvas.pixels(), first_fresh), 0u) << "drawn from scaled copies";
+  painter.paint(second, DisplayLanguage::English);
+  EXPECT_EQ(differing(canvas.pixels(), second_fresh), 0u) << "drawn after another scene";
+  painter.paint(second, DisplayLanguage::English);
+  EXPECT_EQ(differing(canvas.pixels(), second_fresh), 0u) << "drawn again after another scene";
+  // Enough other sizes that the copies of the first scene are dropped.
+  for (int i = 0; i < 40; ++i) {
+    eng::sdl::DrawList other = lesson(0);
+    for (std::size_t k = 1; k < other.items.size(); ++k) other.items[k].rect.w += 2.f * i;
+    painter.paint(other, DisplayLanguage::English);
+    painter.paint(other, DisplayLanguage::English);
+  }
+  painter.paint(first, DisplayLanguage::English);
+  EXPECT_EQ(differing(canvas.pixels(), first_fresh), 0u) << "drawn after its copies were dropped";
+  painter.paint(first, DisplayLanguage::English);
+  EXPECT_EQ(differing(canvas.pixels(), first_fresh), 0u) << "drawn from copies made anew";
 }
 
 }  // namespace
