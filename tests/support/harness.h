@@ -11,7 +11,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/headless/trace.h"
+#include "platform/script/trace.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/runner.h"
+#include "platform/script/runner.h"
 
 #include <cctype>
 #include <cmath>

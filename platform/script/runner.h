@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/headless/scriptable.h"
-#include "platform/headless/trace.h"
+#include "platform/script/scriptable.h"
+#include "platform/script/trace.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/scriptable.h"
+#include "platform/script/scriptable.h"
 
 #include "platform/store.h"
 
