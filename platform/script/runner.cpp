@@ -1,9 +1,10 @@
 #include "platform/script/runner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <set>
+#include <optional>
 #include <stdexcept>
 
 namespace eng {
@@ -43,14 +44,6 @@ const std::string& text(const json& v, const std::string& what) {
   return v.get_ref<const std::string&>();
 }
 
-// The fields a command may carry besides its own name.
-const std::map<std::string, std::set<std::string>> kCommands = {
-    {"language", {}}, {"platform", {}},  {"screen", {}},    {"seed", {}},  {"draws", {}},
-    {"prefs", {}},    {"missing", {}},   {"timescale", {}}, {"dt", {}},    {"load", {}},
-    {"frames", {}},   {"wait", {}},      {"tap", {}},       {"press", {}}, {"move", {}},
-    {"release", {}},  {"touch", {}},     {"click", {}},     {"key", {}},   {"ad", {"message"}},
-    {"dump", {}},     {"screenshot", {}}};
-
 // The most frames one command may run: a script cannot run for ever.
 constexpr long long kMaxFrames = 100'000'000;
 
@@ -87,12 +80,17 @@ bool safe_file_name(const std::string& name) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, ScriptableBackend& backend, TraceWriter& trace)
-    : engine_(engine), backend_(backend), trace_(trace) {}
+    : engine_(engine), backend_(backend), trace_(trace), driver_(engine, backend) {
+  driver_.before_frame = [this] {
+    if (frame_limit_ && ++frames_run_ > frame_limit_)
+      bad("the run exceeds its limit of " + std::to_string(frame_limit_) + " frames");
+  };
+}
 
 int ScriptRunner::run(std::istream& script, std::ostream& errors) {
   std::string raw;
   line_ = 0;
-  while (!quit_) {
+  while (!driver_.quit()) {
     Got got = read_line(script, raw);
     if (got == Got::End) break;
     ++line_;
@@ -124,195 +122,214 @@ int ScriptRunner::run(std::istream& script, std::ostream& errors) {
   return 0;
 }
 
-void ScriptRunner::frame() {
-  if (frame_limit_ && ++frames_run_ > frame_limit_)
-    bad("the run exceeds its limit of " + std::to_string(frame_limit_) + " frames");
-  backend_.set_next_input(input_);
-  input_.button_down = input_.button_up = false;
-  input_.touches.clear();
-  input_.escape_released = false;
-  engine_.run_frame(dt_);
-  if (engine_.quit_requested()) quit_ = true;
-}
-
-void ScriptRunner::frames(long n) {
-  for (long i = 0; i < n && !quit_; ++i) frame();
-}
-
 Vec2 ScriptRunner::point(const json& v, const char* what) const {
   if (!v.is_array() || v.size() != 2) bad(std::string(what) + " must be a point [x, y]");
   return {static_cast<float>(number(v[0], "x")), static_cast<float>(number(v[1], "y"))};
 }
 
-void ScriptRunner::pointer_to(Vec2 world) {
-  Vec3 s = engine_.WorldToScreenPoint({world.x, world.y, 0});
-  input_.pointer = {s.x, s.y};
+const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
+  using R = ScriptRunner;
+  static const std::vector<Command> table = {
+      {"language",
+       {},
+       [](R& r, const json& arg, const json&) { r.backend_.set_language(text(arg, "language")); }},
+      {"platform",
+       {},
+       [](R& r, const json& arg, const json&) { r.backend_.set_platform(text(arg, "platform")); }},
+      {"screen",
+       {},
+       [](R& r, const json& arg, const json&) {
+         if (!arg.is_array() || arg.size() != 2) bad("screen must be [width, height]");
+         r.backend_.set_screen(static_cast<int>(integer(arg[0], "width", 1, 16384)),
+                               static_cast<int>(integer(arg[1], "height", 1, 16384)));
+       }},
+      {"seed",
+       {},
+       [](R& r, const json& arg, const json&) {
+         r.engine_.random().seed(static_cast<std::uint64_t>(
+             integer(arg, "seed", 0, std::numeric_limits<long long>::max())));
+       }},
+      {"draws",
+       {},
+       [](R& r, const json& arg, const json&) {
+         if (!arg.is_array()) bad("draws must be an array of numbers");
+         for (const auto& v : arg)
+           r.engine_.random().queue(static_cast<float>(number(v, "a draw")), r.line_);
+       }},
+      {"prefs",
+       {},
+       [](R& r, const json& arg, const json&) {
+         if (!arg.is_object()) bad("prefs must be an object of integer keys");
+         for (const auto& [key, v] : arg.items())
+           r.engine_.prefs().seed(key, static_cast<std::int32_t>(integer(v, "pref \"" + key + "\"",
+                                                                         INT32_MIN, INT32_MAX)));
+       }},
+      {"missing",
+       {},
+       [](R& r, const json& arg, const json&) {
+         if (!arg.is_array()) bad("missing must be an array of resource paths");
+         for (const auto& v : arg) r.engine_.add_missing(text(v, "a resource path"));
+       }},
+      {"timescale",
+       {},
+       [](R& r, const json& arg, const json&) {
+         double s = number(arg, "timescale");
+         if (s < 0) bad("timescale must not be negative");
+         r.engine_.set_time_scale(s);
+       }},
+      {"dt",
+       {},
+       [](R& r, const json& arg, const json&) {
+         double d = number(arg, "dt");
+         if (d <= 0 || d > 10) bad("dt must be above 0 and at most 10 seconds");
+         r.driver_.dt = d;
+       }},
+      {"load",
+       {},
+       [](R& r, const json& arg, const json&) {
+         const std::string& scene = text(arg, "load");
+         if (!r.engine_.has_scene(scene)) bad("no scene named \"" + scene + "\"");
+         r.engine_.LoadScene(scene);
+       }},
+      {"frames",
+       {},
+       [](R& r, const json& arg, const json&) {
+         r.driver_.frames(static_cast<long>(integer(arg, "frames", 0, kMaxFrames)));
+       }},
+      {"wait",
+       {},
+       [](R& r, const json& arg, const json&) {
+         double seconds = number(arg, "wait");
+         if (seconds < 0 || seconds > 1e6) bad("wait must be from 0 to 1000000 seconds");
+         std::string too_long = "wait must run at most " + std::to_string(kMaxFrames) +
+                                " frames, as frames does (seconds / dt)";
+         if (seconds / r.driver_.dt > static_cast<double>(kMaxFrames)) bad(too_long);
+         double until = r.engine_.time().realtime + seconds - 1e-9;
+         // Counted too: a dt too small to move a large clock would never reach the end.
+         for (long long n = 0; !r.driver_.quit() && r.engine_.time().realtime < until; ++n) {
+           if (n == kMaxFrames) bad(too_long);
+           r.driver_.frame();
+         }
+       }},
+      {"tap",
+       {},
+       [](R& r, const json& arg, const json&) {
+         if (!arg.is_string()) return r.driver_.tap(r.point(arg, "tap"));
+         GameObject* o = r.engine_.Find(arg.get<std::string>());
+         if (!o) bad("no active object named \"" + arg.get<std::string>() + "\"");
+         r.driver_.tap({o->position().x, o->position().y});
+       }},
+      {"press",
+       {},
+       [](R& r, const json& arg, const json&) { r.driver_.press(r.point(arg, "press")); }},
+      {"move",
+       {},
+       [](R& r, const json& arg, const json&) { r.driver_.move(r.point(arg, "move")); }},
+      {"release",
+       {},
+       [](R& r, const json& arg, const json&) { r.driver_.release(r.point(arg, "release")); }},
+      {"touch",
+       {},
+       [](R& r, const json& arg, const json&) {
+         if (!arg.is_object()) bad("touch must be {\"phase\": ..., \"at\": [x, y]}");
+         for (const auto& [key, _] : arg.items())
+           if (key != "phase" && key != "at") bad("unknown touch field \"" + key + "\"");
+         if (!arg.contains("phase") || !arg.contains("at")) bad("touch needs a phase and a point");
+         std::optional<TouchPhase> phase = touch_phase(text(arg["phase"], "phase"));
+         if (!phase) bad("unknown touch phase \"" + arg["phase"].get<std::string>() + "\"");
+         r.driver_.touch(*phase, r.point(arg["at"], "at"));
+       }},
+      {"click",
+       {},
+       [](R& r, const json& arg, const json&) {
+         const std::string& target = text(arg, "click");
+         const GameObject* found = nullptr;
+         for (GameObject* o : r.engine_.objects())
+           if (!found && !o->destroying() && o->button() && o->button()->owner &&
+               o->button()->owner->type() == target)
+             found = o;
+         if (!found) {
+           GameObject* o = r.engine_.Find(target);
+           if (o && o->button()) found = o;
+         }
+         if (!found) bad("no button of a behaviour or object named \"" + target + "\"");
+         r.engine_.click_in_next_frame(*found);
+         r.driver_.frame();
+       }},
+      {"key",
+       {},
+       [](R& r, const json& arg, const json&) {
+         if (text(arg, "key") != "escape") bad("unknown key \"" + arg.get<std::string>() + "\"");
+         r.driver_.key_escape();
+       }},
+      {"ad",
+       {"message"},
+       [](R& r, const json& arg, const json& line) {
+         static const std::map<std::string, AdEventKind> events = {
+             {"loaded", AdEventKind::Loaded},
+             {"failed", AdEventKind::Failed},
+             {"opening", AdEventKind::Opening},
+             {"closed", AdEventKind::Closed}};
+         auto it = events.find(text(arg, "ad"));
+         if (it == events.end()) bad("unknown ad event \"" + arg.get<std::string>() + "\"");
+         std::string message;
+         if (line.contains("message")) message = text(line["message"], "message");
+         if (line.contains("message") && it->second != AdEventKind::Failed)
+           bad("only a failed ad event carries a message");
+         if (!r.backend_.scripted_ads().raise(it->second, message))
+           bad("no live interstitial: none has been created, or the last one is gone");
+       }},
+      {"dump",
+       {},
+       [](R& r, const json& arg, const json&) {
+         const std::string& what = text(arg, "dump");
+         json fields;
+         if (what == "scene") {
+           fields = r.dump_scene();
+         } else if (what == "gui") {
+           fields = {{"gui", r.dump_gui()}};
+         } else if (what == "prefs") {
+           json p = json::object();
+           for (const auto& [k, v] : r.engine_.prefs().values()) p[k] = v;
+           fields = {{"prefs", p}};
+         } else if (r.dumps_.count(what)) {
+           fields = {{what, r.dumps_.at(what)(r.engine_)}};
+         } else {
+           bad("unknown dump \"" + what + "\"");
+         }
+         r.trace_.write("dump", fields);
+       }},
+      {"screenshot",
+       {},
+       [](R& r, const json& arg, const json&) {
+         const std::string& shot = text(arg, "screenshot");
+         if (!safe_file_name(shot))
+           bad("screenshot name must be letters, digits, '-', '_' or '.', not starting with '.'");
+         std::string file = r.backend_.screenshot(shot);
+         json fields = {{"name", shot}};
+         if (!file.empty()) fields["file"] = file;
+         r.trace_.write("screenshot", fields);
+       }},
+  };
+  return table;
 }
 
 void ScriptRunner::command(const json& cmd) {
   if (!cmd.is_object() || cmd.empty()) bad("not a JSON object with a command");
-  std::string name;
+  const Command* found = nullptr;
   for (const auto& [key, _] : cmd.items()) {
-    if (kCommands.count(key)) {
-      if (!name.empty()) bad("two commands in one line: " + name + " and " + key);
-      name = key;
+    for (const Command& c : commands()) {
+      if (key != c.name) continue;
+      if (found) bad(std::string("two commands in one line: ") + found->name + " and " + key);
+      found = &c;
     }
   }
-  if (name.empty()) bad("unknown command: " + cmd.begin().key());
+  if (!found) bad("unknown command: " + cmd.begin().key());
   for (const auto& [key, _] : cmd.items())
-    if (key != name && !kCommands.at(name).count(key))
-      bad("unknown field \"" + key + "\" for " + name);
-  const json& arg = cmd.at(name);
-
-  if (name == "language") {
-    backend_.set_language(text(arg, "language"));
-  } else if (name == "platform") {
-    backend_.set_platform(text(arg, "platform"));
-  } else if (name == "screen") {
-    if (!arg.is_array() || arg.size() != 2) bad("screen must be [width, height]");
-    backend_.set_screen(static_cast<int>(integer(arg[0], "width", 1, 16384)),
-                        static_cast<int>(integer(arg[1], "height", 1, 16384)));
-  } else if (name == "seed") {
-    engine_.random().seed(
-        static_cast<std::uint64_t>(integer(arg, "seed", 0, std::numeric_limits<long long>::max())));
-  } else if (name == "draws") {
-    if (!arg.is_array()) bad("draws must be an array of numbers");
-    for (const auto& v : arg)
-      engine_.random().queue(static_cast<float>(number(v, "a draw")), line_);
-  } else if (name == "prefs") {
-    if (!arg.is_object()) bad("prefs must be an object of integer keys");
-    for (const auto& [key, v] : arg.items())
-      engine_.prefs().seed(
-          key, static_cast<std::int32_t>(integer(v, "pref \"" + key + "\"", INT32_MIN, INT32_MAX)));
-  } else if (name == "missing") {
-    if (!arg.is_array()) bad("missing must be an array of resource paths");
-    for (const auto& v : arg) engine_.add_missing(text(v, "a resource path"));
-  } else if (name == "timescale") {
-    double s = number(arg, "timescale");
-    if (s < 0) bad("timescale must not be negative");
-    engine_.set_time_scale(s);
-  } else if (name == "dt") {
-    double d = number(arg, "dt");
-    if (d <= 0 || d > 10) bad("dt must be above 0 and at most 10 seconds");
-    dt_ = d;
-  } else if (name == "load") {
-    const std::string& scene = text(arg, "load");
-    if (!engine_.has_scene(scene)) bad("no scene named \"" + scene + "\"");
-    engine_.LoadScene(scene);
-  } else if (name == "frames") {
-    frames(static_cast<long>(integer(arg, "frames", 0, kMaxFrames)));
-  } else if (name == "wait") {
-    double seconds = number(arg, "wait");
-    if (seconds < 0 || seconds > 1e6) bad("wait must be from 0 to 1000000 seconds");
-    std::string too_long = "wait must run at most " + std::to_string(kMaxFrames) +
-                           " frames, as frames does (seconds / dt)";
-    if (seconds / dt_ > static_cast<double>(kMaxFrames)) bad(too_long);
-    double until = engine_.time().realtime + seconds - 1e-9;
-    // Counted too: a dt too small to move a large clock would never reach the end.
-    for (long long n = 0; !quit_ && engine_.time().realtime < until; ++n) {
-      if (n == kMaxFrames) bad(too_long);
-      frame();
-    }
-  } else if (name == "tap") {
-    if (arg.is_string()) {
-      GameObject* o = engine_.Find(arg.get<std::string>());
-      if (!o) bad("no active object named \"" + arg.get<std::string>() + "\"");
-      pointer_to({o->position().x, o->position().y});
-    } else {
-      pointer_to(point(arg, "tap"));
-    }
-    input_.button_down = input_.button_held = true;
-    frame();
-    if (quit_) return;
-    input_.button_up = true;
-    input_.button_held = false;
-    frame();
-  } else if (name == "press" || name == "move" || name == "release") {
-    pointer_to(point(arg, name.c_str()));
-    if (name == "press") input_.button_down = input_.button_held = true;
-    if (name == "release") {
-      input_.button_up = true;
-      input_.button_held = false;
-    }
-    frame();
-  } else if (name == "touch") {
-    if (!arg.is_object()) bad("touch must be {\"phase\": ..., \"at\": [x, y]}");
-    for (const auto& [key, _] : arg.items())
-      if (key != "phase" && key != "at") bad("unknown touch field \"" + key + "\"");
-    if (!arg.contains("phase") || !arg.contains("at")) bad("touch needs a phase and a point");
-    static const std::map<std::string, TouchPhase> phases = {{"began", TouchPhase::Began},
-                                                             {"moved", TouchPhase::Moved},
-                                                             {"stationary", TouchPhase::Stationary},
-                                                             {"ended", TouchPhase::Ended},
-                                                             {"canceled", TouchPhase::Canceled}};
-    auto it = phases.find(text(arg["phase"], "phase"));
-    if (it == phases.end()) bad("unknown touch phase \"" + arg["phase"].get<std::string>() + "\"");
-    pointer_to(point(arg["at"], "at"));
-    input_.touches = {{0, it->second, input_.pointer}};
-    // The first touch is also the primary pointer button.
-    if (it->second == TouchPhase::Began) input_.button_down = input_.button_held = true;
-    if (it->second == TouchPhase::Ended || it->second == TouchPhase::Canceled) {
-      input_.button_up = true;
-      input_.button_held = false;
-    }
-    frame();
-  } else if (name == "click") {
-    const std::string& target = text(arg, "click");
-    const GameObject* found = nullptr;
-    for (GameObject* o : engine_.objects())
-      if (!found && !o->destroying() && o->button() && o->button()->owner &&
-          o->button()->owner->type() == target)
-        found = o;
-    if (!found) {
-      GameObject* o = engine_.Find(target);
-      if (o && o->button()) found = o;
-    }
-    if (!found) bad("no button of a behaviour or object named \"" + target + "\"");
-    engine_.click_in_next_frame(*found);
-    frame();
-  } else if (name == "key") {
-    if (text(arg, "key") != "escape") bad("unknown key \"" + arg.get<std::string>() + "\"");
-    input_.escape_released = true;
-    frame();
-  } else if (name == "ad") {
-    static const std::map<std::string, AdEventKind> events = {{"loaded", AdEventKind::Loaded},
-                                                              {"failed", AdEventKind::Failed},
-                                                              {"opening", AdEventKind::Opening},
-                                                              {"closed", AdEventKind::Closed}};
-    auto it = events.find(text(arg, "ad"));
-    if (it == events.end()) bad("unknown ad event \"" + arg.get<std::string>() + "\"");
-    std::string message;
-    if (cmd.contains("message")) message = text(cmd["message"], "message");
-    if (cmd.contains("message") && it->second != AdEventKind::Failed)
-      bad("only a failed ad event carries a message");
-    if (!backend_.scripted_ads().raise(it->second, message))
-      bad("no live interstitial: none has been created, or the last one is gone");
-  } else if (name == "dump") {
-    const std::string& what = text(arg, "dump");
-    json fields;
-    if (what == "scene") {
-      fields = dump_scene();
-    } else if (what == "gui") {
-      fields = {{"gui", dump_gui()}};
-    } else if (what == "prefs") {
-      json p = json::object();
-      for (const auto& [k, v] : engine_.prefs().values()) p[k] = v;
-      fields = {{"prefs", p}};
-    } else if (dumps_.count(what)) {
-      fields = {{what, dumps_.at(what)(engine_)}};
-    } else {
-      bad("unknown dump \"" + what + "\"");
-    }
-    trace_.write("dump", fields);
-  } else if (name == "screenshot") {
-    const std::string& shot = text(arg, "screenshot");
-    if (!safe_file_name(shot))
-      bad("screenshot name must be letters, digits, '-', '_' or '.', not starting with '.'");
-    std::string file = backend_.screenshot(shot);
-    json fields = {{"name", shot}};
-    if (!file.empty()) fields["file"] = file;
-    trace_.write("screenshot", fields);
-  }
+    if (key != found->name &&
+        std::find(found->fields.begin(), found->fields.end(), key) == found->fields.end())
+      bad("unknown field \"" + key + "\" for " + found->name);
+  found->run(*this, cmd.at(found->name), cmd);
 }
 
 json ScriptRunner::dump_scene() const {
