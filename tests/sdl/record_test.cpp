@@ -1,0 +1,150 @@
+// kidsums --record: a game played in the window backend (off screen, clicks as SDL events)
+// with the recorder on replays headless to the same scenes, draws, voices and store writes,
+// frame by frame.
+#include "app/record.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_game.h"
+#include "lesson/Banks.h"
+#include "lesson/LessonController.h"
+#include "platform/ads/house_ads.h"
+#include "platform/engine.h"
+#include "platform/script/trace.h"
+#include "platform/sdl/sdl_backend.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+// The events that say what the game did, one line each.
+std::vector<std::string> what_happened(const std::string& trace) {
+  std::vector<std::string> lines;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    auto ev = nlohmann::json::parse(line)["ev"];
+    if (ev == "scene" || ev == "draw" || ev == "sound" || ev == "pref" || ev == "create" ||
+        ev == "destroy" || ev == "text" || ev == "quit")
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+struct WindowGame {
+  eng::sdl::SdlBackend window{{}};
+  std::ostringstream script, trace_out;
+  app::Recorder recorder{window, script};
+  eng::TraceWriter trace{trace_out};
+  eng::Engine engine{recorder, &trace};
+  eng::HouseAdNetwork network{engine, 0.05};
+  int frame_no = 0;
+
+  WindowGame() {
+    trace.set_engine(&engine);
+    window.set_ads(&network);
+    scenes::register_game(engine);
+    engine.random().seed(20261223);
+    recorder.start(20261223, "main");
+    engine.LoadScene("main");
+  }
+  ~WindowGame() { window.set_ads(nullptr); }
+
+  // Frames of two durations, as a real window's are.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.run_frame(++frame_no % 3 ? 1.0 / 60 : 1.0 / 45);
+  }
+  void push(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = static_cast<int>(x);
+      e.motion.y = static_cast<int>(y);
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = static_cast<int>(x);
+      e.button.y = static_cast<int>(y);
+    }
+    SDL_PushEvent(&e);
+  }
+  // A child's click at a window pixel: the pointer comes, the button goes down, is held for
+  // a few frames, and comes up.
+  void click(float x, float y) {
+    push(SDL_MOUSEMOTION, x, y);
+    frames(1);
+    push(SDL_MOUSEBUTTONDOWN, x, y);
+    frames(4);
+    push(SDL_MOUSEBUTTONUP, x, y);
+    frames(2);
+  }
+  void click_button(const std::string& object) {
+    eng::GameObject* o = engine.Find(object);
+    ASSERT_TRUE(o && o->button()) << object;
+    eng::Rect r = engine.ui_rect(o->button()->rect);
+    click(r.x + r.w / 2, r.y + r.h / 2);
+  }
+  void click_card(bool right) {
+    eng::GameObject* cam = engine.Find("Main Camera");
+    LessonController* c = cam ? enabled_lesson_controller(*cam) : nullptr;
+    ASSERT_NE(c, nullptr);
+    std::string want = "Ka" + std::to_string(c->num_chis);
+    for (eng::GameObject* o : engine.objects()) {
+      if (o->name().rfind("Ka", 0) != 0 || (o->name() == want) != right) continue;
+      eng::Vec3 s = engine.WorldToScreenPoint(o->position());
+      return click(s.x, static_cast<float>(window.screen_height()) - s.y);
+    }
+    FAIL() << "no card";
+  }
+};
+
+TEST(RecordTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameAnswers) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  lesson::load_game_banks();
+  std::string script, window_trace;
+  {
+    WindowGame g;
+    g.frames(30);
+    g.click_button("Button2");
+    g.click_button("Play");
+    g.frames(60);
+    ASSERT_EQ(g.engine.scene_name(), "1r");
+    g.click_card(false);
+    g.frames(90);
+    g.click_card(true);
+    g.frames(200);
+    g.click_button("Home");  // through the gate back to the menu
+    for (int i = 0; i < 300 && g.engine.scene_name() != "main"; ++i) g.frames(1);
+    // The advertisement the gate may show covers the window until it is closed.
+    if (g.engine.overlay()) {
+      eng::Rect r = g.engine.ui_rect(g.engine.overlay()->close);
+      g.click(r.x + r.w / 2, r.y + r.h / 2);
+    }
+    g.frames(120);
+    EXPECT_EQ(g.engine.scene_name(), "main");
+    window_trace = g.trace_out.str();
+    script = g.script.str();
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_NE(script.find(R"({"touch":{"at":)"), std::string::npos) << script;
+  EXPECT_NE(script.find(R"({"dt":)"), std::string::npos);
+  EXPECT_EQ(script.find("# frame"), std::string::npos) << "every frame replays exactly";
+
+  std::ostringstream replay_out, errors;
+  HeadlessGame replay(replay_out);
+  std::istringstream in(script);
+  ASSERT_EQ(replay.runner.run(in, errors), 0) << errors.str() << script;
+  std::vector<std::string> seen = what_happened(window_trace);
+  std::vector<std::string> replayed = what_happened(replay_out.str());
+  int sounds = 0;
+  for (const std::string& l : seen) sounds += l.find("\"sound\"") != std::string::npos;
+  EXPECT_GE(sounds, 2) << "a wrong and a right answer were heard";
+  EXPECT_EQ(replayed, seen);
+}
+
+}  // namespace
