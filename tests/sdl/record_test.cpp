@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -44,13 +45,13 @@ struct WindowGame {
   eng::HouseAdNetwork network{engine, 0.05};
   int frame_no = 0;
 
-  WindowGame() {
+  explicit WindowGame(std::uint64_t seed = 20261223, const std::string& scene = "main") {
     trace.set_engine(&engine);
     window.set_ads(&network);
     scenes::register_game(engine);
-    engine.random().seed(20261223);
-    recorder.start(20261223, "main");
-    engine.LoadScene("main");
+    engine.random().seed(seed);
+    recorder.start(seed, scene);
+    engine.LoadScene(scene);
   }
   ~WindowGame() { window.set_ads(nullptr); }
 
@@ -102,6 +103,15 @@ struct WindowGame {
   }
 };
 
+// Replays the script headless; what the game did, or nothing after a failure.
+std::vector<std::string> replay(const std::string& script) {
+  std::ostringstream out, errors;
+  HeadlessGame game(out);
+  std::istringstream in(script);
+  EXPECT_EQ(game.runner.run(in, errors), 0) << errors.str() << script;
+  return what_happened(out.str());
+}
+
 TEST(RecordTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameAnswers) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -135,16 +145,48 @@ TEST(RecordTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameAnswers) {
   EXPECT_NE(script.find(R"({"dt":)"), std::string::npos);
   EXPECT_EQ(script.find("# frame"), std::string::npos) << "every frame replays exactly";
 
-  std::ostringstream replay_out, errors;
-  HeadlessGame replay(replay_out);
-  std::istringstream in(script);
-  ASSERT_EQ(replay.runner.run(in, errors), 0) << errors.str() << script;
   std::vector<std::string> seen = what_happened(window_trace);
-  std::vector<std::string> replayed = what_happened(replay_out.str());
+  std::vector<std::string> replayed = replay(script);
   int sounds = 0;
   for (const std::string& l : seen) sounds += l.find("\"sound\"") != std::string::npos;
   EXPECT_GE(sounds, 2) << "a wrong and a right answer were heard";
   EXPECT_EQ(replayed, seen);
+}
+
+// The gate's advertisement: the house network loads it on a thread of its own, the gate shows
+// it over the window, the child closes it. The events reach the game in the frames they came
+// in, and the replay's network raises them there.
+TEST(RecordTest, TheAdvertisementsEventsReplayInTheFramesTheyCameIn) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  lesson::load_game_banks();
+  bool shown = false;
+  // The gate shows its advertisement for about half the seeds.
+  for (std::uint64_t seed = 1; seed <= 20 && !shown; ++seed) {
+    std::string script, window_trace;
+    {
+      WindowGame g(seed, "gate");
+      for (int i = 0; i < 400 && !g.engine.overlay() && g.engine.scene_name() == "gate"; ++i) {
+        SDL_Delay(1);  // the network's load takes real time
+        g.frames(1);
+      }
+      if (!g.engine.overlay()) continue;
+      shown = true;
+      g.frames(20);
+      eng::Rect r = g.engine.ui_rect(g.engine.overlay()->close);
+      g.click(r.x + r.w / 2, r.y + r.h / 2);
+      g.frames(30);
+      EXPECT_EQ(g.engine.scene_name(), "main");
+      window_trace = g.trace_out.str();
+      script = g.script.str();
+    }
+    for (const char* ev : {R"({"ad":"loaded"})", R"({"ad":"opening"})", R"({"ad":"closed"})"})
+      EXPECT_NE(script.find(ev), std::string::npos) << ev << script;
+    EXPECT_EQ(script.find("# frame"), std::string::npos) << script;
+    EXPECT_EQ(replay(script), what_happened(window_trace));
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_TRUE(shown) << "no seed made the gate show its advertisement";
 }
 
 }  // namespace
