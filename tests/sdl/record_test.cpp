@@ -38,14 +38,17 @@ std::vector<std::string> what_happened(const std::string& trace) {
 
 struct WindowGame {
   eng::sdl::SdlBackend window{{}};
-  std::ostringstream script, trace_out;
-  app::Recorder recorder{window, script};
+  std::ostringstream trace_out;
+  app::Recorder recorder;
   eng::TraceWriter trace{trace_out};
   eng::Engine engine{recorder, &trace};
   eng::HouseAdNetwork network{engine, 0.05};
   int frame_no = 0;
 
-  explicit WindowGame(std::uint64_t seed = 20261223, const std::string& scene = "main") {
+  // The script goes to out; its last frames once the game is gone.
+  explicit WindowGame(std::ostream& out, std::uint64_t seed = 20261223,
+                      const std::string& scene = "main")
+      : recorder(window, out) {
     trace.set_engine(&engine);
     window.set_ads(&network);
     scenes::register_game(engine);
@@ -103,22 +106,31 @@ struct WindowGame {
   }
 };
 
-// Replays the script headless; what the game did, or nothing after a failure.
+// What the game did, and how many frames it ran.
+std::vector<std::string> what_happened(const std::string& trace, std::uint64_t frames) {
+  std::vector<std::string> lines = what_happened(trace);
+  lines.push_back(std::to_string(frames) + " frames");
+  return lines;
+}
+
+// Replays the script headless: what the game did then.
 std::vector<std::string> replay(const std::string& script) {
   std::ostringstream out, errors;
   HeadlessGame game(out);
   std::istringstream in(script);
   EXPECT_EQ(game.runner.run(in, errors), 0) << errors.str() << script;
-  return what_happened(out.str());
+  return what_happened(out.str(), game.engine.time().frameCount);
 }
 
 TEST(RecordTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameAnswers) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   lesson::load_game_banks();
-  std::string script, window_trace;
+  std::ostringstream script;
+  std::string window_trace;
+  std::uint64_t window_frames = 0;
   {
-    WindowGame g;
+    WindowGame g(script);
     g.frames(30);
     g.click_button("Button2");
     g.click_button("Play");
@@ -138,15 +150,15 @@ TEST(RecordTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameAnswers) {
     g.frames(120);
     EXPECT_EQ(g.engine.scene_name(), "main");
     window_trace = g.trace_out.str();
-    script = g.script.str();
+    window_frames = g.engine.time().frameCount;
   }
   unsetenv("SDL_VIDEODRIVER");
-  EXPECT_NE(script.find(R"({"touch":{"at":)"), std::string::npos) << script;
-  EXPECT_NE(script.find(R"({"dt":)"), std::string::npos);
-  EXPECT_EQ(script.find("# frame"), std::string::npos) << "every frame replays exactly";
+  EXPECT_NE(script.str().find(R"({"touch":{"at":)"), std::string::npos) << script.str();
+  EXPECT_NE(script.str().find(R"({"dt":)"), std::string::npos);
+  EXPECT_EQ(script.str().find("# frame"), std::string::npos) << "every frame replays exactly";
 
-  std::vector<std::string> seen = what_happened(window_trace);
-  std::vector<std::string> replayed = replay(script);
+  std::vector<std::string> seen = what_happened(window_trace, window_frames);
+  std::vector<std::string> replayed = replay(script.str());
   int sounds = 0;
   for (const std::string& l : seen) sounds += l.find("\"sound\"") != std::string::npos;
   EXPECT_GE(sounds, 2) << "a wrong and a right answer were heard";
@@ -163,9 +175,11 @@ TEST(RecordTest, TheAdvertisementsEventsReplayInTheFramesTheyCameIn) {
   bool shown = false;
   // The gate shows its advertisement for about half the seeds.
   for (std::uint64_t seed = 1; seed <= 20 && !shown; ++seed) {
-    std::string script, window_trace;
+    std::ostringstream script;
+    std::string window_trace;
+    std::uint64_t window_frames = 0;
     {
-      WindowGame g(seed, "gate");
+      WindowGame g(script, seed, "gate");
       for (int i = 0; i < 400 && !g.engine.overlay() && g.engine.scene_name() == "gate"; ++i) {
         SDL_Delay(1);  // the network's load takes real time
         g.frames(1);
@@ -178,15 +192,47 @@ TEST(RecordTest, TheAdvertisementsEventsReplayInTheFramesTheyCameIn) {
       g.frames(30);
       EXPECT_EQ(g.engine.scene_name(), "main");
       window_trace = g.trace_out.str();
-      script = g.script.str();
+      window_frames = g.engine.time().frameCount;
     }
     for (const char* ev : {R"({"ad":"loaded"})", R"({"ad":"opening"})", R"({"ad":"closed"})"})
-      EXPECT_NE(script.find(ev), std::string::npos) << ev << script;
-    EXPECT_EQ(script.find("# frame"), std::string::npos) << script;
-    EXPECT_EQ(replay(script), what_happened(window_trace));
+      EXPECT_NE(script.str().find(ev), std::string::npos) << ev << script.str();
+    EXPECT_EQ(script.str().find("# frame"), std::string::npos) << script.str();
+    EXPECT_EQ(replay(script.str()), what_happened(window_trace, window_frames));
   }
   unsetenv("SDL_VIDEODRIVER");
   EXPECT_TRUE(shown) << "no seed made the gate show its advertisement";
+}
+
+// Two fingers at once are more than a script's actions say: the frame is marked in the
+// script, and the replay still runs to its end.
+TEST(RecordTest, AFrameNoActionGivesIsMarkedInTheScript) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  lesson::load_game_banks();
+  std::ostringstream script;
+  {
+    WindowGame g(script, 7, "paint");
+    g.frames(5);
+    for (SDL_FingerID finger : {1, 2}) {
+      SDL_Event e{};
+      e.type = SDL_FINGERDOWN;
+      e.tfinger.touchId = 1;
+      e.tfinger.fingerId = finger;
+      e.tfinger.x = 0.25f * static_cast<float>(finger);
+      e.tfinger.y = 0.5f;
+      SDL_PushEvent(&e);
+    }
+    g.frames(3);
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_NE(script.str().find("# frame 6: no script action gives this frame's input exactly"),
+            std::string::npos)
+      << script.str();
+  std::ostringstream out, errors;
+  HeadlessGame game(out);
+  std::istringstream in(script.str());
+  EXPECT_EQ(game.runner.run(in, errors), 0) << errors.str();
+  EXPECT_EQ(game.engine.time().frameCount, 8u) << "every frame of the window is replayed";
 }
 
 }  // namespace
