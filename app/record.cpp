@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "platform/script/input_driver.h"
 #include "platform/script/trace.h"
@@ -101,7 +100,7 @@ class Recorder::Ads : public eng::AdSdk {
     auto self = weak.lock();
     if (!self) return nullptr;
     if (newest_.lock() == self)
-      recorder_.ad_event(std::move(line));
+      recorder_.write(line);
     else
       recorder_.comment("an event of an older interstitial, not replayed: " + line.dump());
     return self;
@@ -144,10 +143,6 @@ void Recorder::flush_frames() {
   pending_frames_ = 0;
 }
 
-void Recorder::ad_event(json line) {
-  write(line);
-}
-
 void Recorder::start(std::uint64_t seed, const std::string& first_scene) {
   out_ << "# kidsums --record: a game played in the window; kidsums --headless FILE replays it\n";
   write({{"seed", seed}});
@@ -177,7 +172,7 @@ void Recorder::sample_input(eng::Input& input) {
   }
   json line = action_for(seen);
   if (line.is_null()) {
-    comment("no script action gives this frame's input exactly; the replay runs it without");
+    comment("no script action gives this frame's input exactly; the replay runs it with none");
     line = json{{"frames", 1}};
   }
   if (line.contains("frames"))

@@ -28,10 +28,6 @@ class Recorder : public eng::Backend {
   // the first scene loads.
   void start(std::uint64_t seed, const std::string& first_scene);
 
-  // Called by the advertising wrapper when the game handles an event of the newest
-  // interstitial.
-  void ad_event(nlohmann::json line);
-
   void attach(eng::Engine& engine) override;
   std::string system_language() override { return window_.system_language(); }
   std::string platform_name() override { return window_.platform_name(); }
