@@ -1,6 +1,6 @@
 // The runner's game-specific dumps.
 #pragma once
 
-#include "platform/headless/runner.h"
+#include "platform/script/runner.h"
 
 void add_game_dumps(eng::ScriptRunner& runner);

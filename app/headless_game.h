@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/headless/headless_backend.h"
-#include "platform/headless/runner.h"
-#include "platform/headless/trace.h"
+#include "platform/script/runner.h"
+#include "platform/script/trace.h"
 
 struct ScriptedGame {
   ScriptedGame(eng::ScriptableBackend& backend, std::ostream& trace_out);

@@ -16,10 +16,12 @@ namespace {
 
 void usage(std::ostream& out) {
   out << "usage: kidsums [--size WxH] [--fullscreen] [--lang TAG] [--seed N] [--verbose] "
-         "[SETTINGS]\n"
+         "[--record FILE] [SETTINGS]\n"
          "                                     play in a window; --seed N poses the exercises of\n"
          "                                     an earlier run (its log names the seed), --verbose\n"
-         "                                     prints the log on the terminal too\n"
+         "                                     prints the log on the terminal too, --record FILE\n"
+         "                                     writes the game as a script that --headless "
+         "replays\n"
          "       kidsums --headless SCRIPT     run a scenario script (\"-\": standard input)\n"
          "       kidsums --render DIR SCRIPT   the same, screenshots drawn into DIR/NAME.png\n"
          "       kidsums --stats CLASS LANG N  shares of the kinds and bank rows of N exercises\n"

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <stdexcept>
 
+#include "app/record.h"
 #include "app/render_main.h"
 #include "app/settings.h"
 #include "lesson/Banks.h"
@@ -103,6 +105,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   }
   eng::sdl::WindowOptions options;
   std::optional<std::uint64_t> seed;
+  std::string record;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--fullscreen") {
@@ -122,7 +125,9 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
       }
     } else if (a == "--lang" && i + 1 < args.size()) {
       options.language = args[++i];
-    } else if (a == "--size" || a == "--lang" || a == "--seed") {
+    } else if (a == "--record" && i + 1 < args.size()) {
+      record = args[++i];
+    } else if (a == "--size" || a == "--lang" || a == "--seed" || a == "--record") {
       err << "kidsums: " << a << " needs a value\n";
       return 2;
     } else {
@@ -154,7 +159,17 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
     err << "kidsums: no window (" << e.what() << ")" << kNoDisplay << '\n';
     return 1;
   }
-  eng::Engine engine(*backend);
+  std::ofstream record_file;
+  std::unique_ptr<app::Recorder> recorder;
+  if (!record.empty()) {
+    record_file.open(record);
+    if (!record_file) {
+      err << "kidsums: cannot write the recording " << record << '\n';
+      return 2;
+    }
+    recorder = std::make_unique<app::Recorder>(*backend, record_file);
+  }
+  eng::Engine engine(recorder ? static_cast<eng::Backend&>(*recorder) : *backend);
   std::uint64_t in_use = seed ? *seed : entropy_seed();
   engine.random().seed(in_use);
   engine.Log("random seed " + std::to_string(in_use) + " (kidsums --seed " +
@@ -165,6 +180,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   backend->set_ads(network.get());
   app::apply(settings);
   scenes::register_game(engine);
+  if (recorder) recorder->start(in_use, "main");
   engine.LoadScene("main");
 
   run_frames(engine, *backend);

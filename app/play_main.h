@@ -1,5 +1,6 @@
 // The window commands of kidsums: play in a window (--size WxH, --fullscreen, --lang TAG,
-// --seed N, --verbose, the settings flags) and draw a scenario script into pictures off screen
+// --seed N, --verbose, --record FILE, the settings flags) and draw a scenario script into pictures
+// off screen
 // (--render DIR SCRIPT).
 #pragma once
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/house_ads.h"
+#include "platform/ads/none_ads.h"
 #include "platform/files.h"
-#include "platform/house_ads.h"
-#include "platform/none_ads.h"
 #include "state/DisplayLanguage.h"
 
 namespace app {

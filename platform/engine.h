@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads.h"
+#include "platform/ads/ads.h"
 #include "platform/backend.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"

@@ -14,6 +14,7 @@ struct Touch {
   int id = 0;
   TouchPhase phase = TouchPhase::Began;
   Vec2 position;  // screen pixels
+  bool operator==(const Touch&) const = default;
 };
 
 enum class Key { Escape };
@@ -30,6 +31,15 @@ struct Input {
   bool GetMouseButtonUp(int button) const { return button == 0 && button_up; }
   bool GetMouseButton(int button) const { return button == 0 && button_held; }
   bool GetKeyUp(Key key) const { return key == Key::Escape && escape_released; }
+
+  // After a frame has taken this input: what happens in one frame only does not carry over,
+  // the pointer and the held button do.
+  void end_frame() {
+    button_down = button_up = false;
+    touches.clear();
+    escape_released = false;
+  }
+  bool operator==(const Input&) const = default;
 };
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 // played or drawn, a scripted advertising network, a store in memory.
 #pragma once
 
-#include "platform/headless/scriptable.h"
+#include "platform/script/scriptable.h"
 
 namespace eng {
 

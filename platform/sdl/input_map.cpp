@@ -137,8 +137,7 @@ void InputMap::take(Input& input) {
   input.touches.clear();
   for (const Finger& f : fingers_) input.touches.push_back({f.id, f.phase, f.at});
 
-  next_.button_down = next_.button_up = false;
-  next_.escape_released = false;
+  next_.end_frame();
   if (release_next_) {
     release_next_ = false;
     next_.button_up = true;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/draw_list.h"
 #include "platform/sdl/assets.h"
-#include "platform/sdl/draw_list.h"
 #include "platform/sdl/text_renderer.h"
 
 namespace eng::sdl {

@@ -8,7 +8,7 @@
 #include "platform/data_root.h"
 #include "platform/engine.h"
 #include "platform/files.h"
-#include "platform/sdl/draw_list.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/system.h"
 #include "platform/store.h"
 #include "state/DisplayLanguage.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/scriptable.h"
+#include "platform/render/draw_list.h"
+#include "platform/script/scriptable.h"
 #include "platform/sdl/assets.h"
-#include "platform/sdl/draw_list.h"
 #include "platform/sdl/painter.h"
 
 namespace eng::sdl {

@@ -13,11 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/none_ads.h"
 #include "platform/backend.h"
-#include "platform/none_ads.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/assets.h"
 #include "platform/sdl/audio.h"
-#include "platform/sdl/draw_list.h"
 #include "platform/sdl/input_map.h"
 #include "platform/sdl/log_file.h"
 #include "platform/sdl/painter.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/sdl/draw_list.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/fonts.h"
 
 namespace eng::sdl {

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/house_ads.h"
-#include "platform/none_ads.h"
+#include "platform/ads/house_ads.h"
+#include "platform/ads/none_ads.h"
 #include "support/harness.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/ads/house_ads.h"
+#include "platform/ads/none_ads.h"
 #include "platform/data_root.h"
-#include "platform/house_ads.h"
-#include "platform/none_ads.h"
 #include "state/DisplayLanguage.h"
 #include "support/harness.h"
 

@@ -89,10 +89,6 @@ struct Drawing : testing_support::Harness {
   }
   DrawLine& d() { return *engine.Find("DrawLine")->get<DrawLine>(); }
   const eng::LineRenderer& line() { return *engine.Find("DrawLine")->line(); }
-  void move(eng::Vec2 world) {
-    pointer_at(world);
-    frame();
-  }
   void expect_points(const std::vector<eng::Vec2>& expected) {
     ASSERT_EQ(d().pointsList.size(), expected.size());
     ASSERT_EQ(line().positionCount(), static_cast<int>(expected.size()));

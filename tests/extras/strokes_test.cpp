@@ -17,16 +17,6 @@ struct Painting : testing_support::Harness {
     engine.LoadScene("paint");
     frame();
   }
-  void touch(TouchPhase phase, eng::Vec2 world) {
-    pointer_at(world);
-    input.touches = {{0, phase, input.pointer}};
-    if (phase == TouchPhase::Began) input.button_down = input.button_held = true;
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
-      input.button_up = true;
-      input.button_held = false;
-    }
-    frame();
-  }
   const eng::LineRenderer& brush() { return *engine.Find("Brush")->line(); }
   std::vector<eng::GameObject*> strokes() {
     std::vector<eng::GameObject*> found;

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "lesson_fixture.h"
-#include "platform/house_ads.h"
+#include "platform/ads/house_ads.h"
 
 namespace {
 

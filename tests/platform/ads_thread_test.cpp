@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/ads.h"
+#include "platform/ads/ads.h"
 #include "support/harness.h"
 
 namespace {

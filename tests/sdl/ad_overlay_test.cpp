@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "lesson/Banks.h"
+#include "platform/ads/house_ads.h"
 #include "platform/engine.h"
-#include "platform/house_ads.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"

@@ -1,6 +1,6 @@
 // The draw list built from a scene: the order of world parts, where UI and labels land,
 // particles and thick lines.
-#include "platform/sdl/draw_list.h"
+#include "platform/render/draw_list.h"
 
 #include <gtest/gtest.h>
 

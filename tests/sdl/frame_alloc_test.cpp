@@ -12,7 +12,7 @@
 
 #include "lesson/Banks.h"
 #include "platform/engine.h"
-#include "platform/sdl/draw_list.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/render_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"

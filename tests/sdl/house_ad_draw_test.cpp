@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/house_ads.h"
-#include "platform/sdl/draw_list.h"
+#include "platform/ads/house_ads.h"
+#include "platform/render/draw_list.h"
 #include "support/harness.h"
 
 namespace {

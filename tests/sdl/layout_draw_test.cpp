@@ -7,7 +7,7 @@
 
 #include "lesson/lesson_fixture.h"
 #include "menu/menu_fixture.h"
-#include "platform/sdl/draw_list.h"
+#include "platform/render/draw_list.h"
 #include "platform/sdl/text_renderer.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/dumps.h"
-#include "platform/headless/runner.h"
+#include "platform/script/runner.h"
 #include "platform/sdl/render_backend.h"
 
 namespace sdl_support {

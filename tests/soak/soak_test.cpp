@@ -15,6 +15,7 @@
 #include "lesson/LessonController.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/script/input_driver.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"
 #include "support/resident.h"
@@ -37,7 +38,7 @@ struct Session {
   eng::HeadlessBackend backend;
   SceneCounter counter;
   eng::Engine engine{backend, &counter};
-  eng::Input input;
+  eng::InputDriver driver{engine, backend};
   std::mt19937 gen{2026};
   std::vector<std::string> scenes;
 
@@ -50,19 +51,9 @@ struct Session {
   double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(gen); }
   bool chance(double p) { return uniform(0, 1) < p; }
 
-  void frame(double dt = 1.0 / 60) {
-    backend.set_next_input(input);
-    input.button_down = input.button_up = false;
-    input.touches.clear();
-    input.escape_released = false;
-    engine.run_frame(dt);
-  }
-  void pointer_at(float x, float y) {
-    eng::Vec3 s = engine.WorldToScreenPoint({x, y, 0});
-    input.pointer = {s.x, s.y};
-  }
-  void random_point() {
-    pointer_at(static_cast<float>(uniform(-9, 9)), static_cast<float>(uniform(-5.5, 5.5)));
+  void frame(double dt = 1.0 / 60) { driver.frame(dt); }
+  eng::Vec2 random_point() {
+    return {static_cast<float>(uniform(-9, 9)), static_cast<float>(uniform(-5.5, 5.5))};
   }
 
   eng::GameObject* camera() const { return engine.Find("Main Camera"); }
@@ -74,12 +65,7 @@ struct Session {
     if (!c) return false;
     eng::GameObject* card = engine.Find("Ka" + std::to_string(c->num_chis));
     if (!card) return false;
-    pointer_at(card->position().x, card->position().y);
-    input.button_down = input.button_held = true;
-    frame();
-    input.button_up = true;
-    input.button_held = false;
-    frame();
+    driver.tap({card->position().x, card->position().y});
     return true;
   }
 
@@ -88,42 +74,24 @@ struct Session {
     if (r < 0.35) {
       frame();
     } else if (r < 0.50) {  // a tap anywhere
-      random_point();
-      input.button_down = input.button_held = true;
-      frame();
-      input.button_up = true;
-      input.button_held = false;
-      frame();
+      driver.tap(random_point());
     } else if (r < 0.60) {  // a drag
-      random_point();
-      input.button_down = input.button_held = true;
-      frame();
-      for (int i = 0, n = static_cast<int>(uniform(1, 30)); i < n; ++i) {
-        random_point();
-        frame();
-      }
-      input.button_up = true;
-      input.button_held = false;
-      frame();
+      eng::Vec2 at = random_point();
+      driver.press(at);
+      for (int i = 0, n = static_cast<int>(uniform(1, 30)); i < n; ++i)
+        driver.move(at = random_point());
+      driver.release(at);
     } else if (r < 0.70) {  // a touch
       const eng::TouchPhase ends[] = {eng::TouchPhase::Ended, eng::TouchPhase::Canceled};
-      random_point();
-      input.touches = {{0, eng::TouchPhase::Began, input.pointer}};
-      input.button_down = input.button_held = true;
-      frame();
+      eng::Vec2 at = random_point();
+      driver.touch(eng::TouchPhase::Began, at);
       for (int i = 0, n = static_cast<int>(uniform(0, 20)); i < n; ++i) {
-        random_point();
-        input.touches = {
-            {0, chance(0.8) ? eng::TouchPhase::Moved : eng::TouchPhase::Stationary, input.pointer}};
-        frame();
+        at = random_point();
+        driver.touch(chance(0.8) ? eng::TouchPhase::Moved : eng::TouchPhase::Stationary, at);
       }
-      input.touches = {{0, ends[chance(0.5)], input.pointer}};
-      input.button_up = true;
-      input.button_held = false;
-      frame();
+      driver.touch(ends[chance(0.5)], at);
     } else if (r < 0.72) {
-      input.escape_released = true;
-      frame();
+      driver.key_escape();
     } else if (r < 0.76) {  // an advertising event
       const eng::AdEventKind kinds[] = {eng::AdEventKind::Loaded, eng::AdEventKind::Failed,
                                         eng::AdEventKind::Opening, eng::AdEventKind::Closed};

@@ -11,7 +11,8 @@
 
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/headless/trace.h"
+#include "platform/script/input_driver.h"
+#include "platform/script/trace.h"
 
 namespace testing_support {
 
@@ -20,18 +21,13 @@ struct Harness {
   std::ostringstream out;
   eng::TraceWriter trace{out};
   eng::Engine engine{backend, &trace};
-  eng::Input input;
-  double dt = 1.0 / 60.0;
+  eng::InputDriver driver{engine, backend};
+  eng::Input& input = driver.input;
+  double& dt = driver.dt;
 
   Harness() { trace.set_engine(&engine); }
 
-  void frame() {
-    backend.set_next_input(input);
-    input.button_down = input.button_up = false;
-    input.touches.clear();
-    input.escape_released = false;
-    engine.run_frame(dt);
-  }
+  void frame() { driver.frame(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -40,25 +36,12 @@ struct Harness {
     double until = engine.time().realtime + seconds - 1e-9;
     while (engine.time().realtime < until) frame();
   }
-  void pointer_at(eng::Vec2 world) {
-    eng::Vec3 s = engine.WorldToScreenPoint({world.x, world.y, 0});
-    input.pointer = {s.x, s.y};
-  }
-  void press(eng::Vec2 world) {
-    pointer_at(world);
-    input.button_down = input.button_held = true;
-    frame();
-  }
-  void release(eng::Vec2 world) {
-    pointer_at(world);
-    input.button_up = true;
-    input.button_held = false;
-    frame();
-  }
-  void tap(eng::Vec2 world) {
-    press(world);
-    release(world);
-  }
+  void pointer_at(eng::Vec2 world) { driver.pointer_to(world); }
+  void press(eng::Vec2 world) { driver.press(world); }
+  void move(eng::Vec2 world) { driver.move(world); }
+  void release(eng::Vec2 world) { driver.release(world); }
+  void touch(eng::TouchPhase phase, eng::Vec2 world) { driver.touch(phase, world); }
+  void tap(eng::Vec2 world) { driver.tap(world); }
   void tap_object(const std::string& object) {
     eng::GameObject* o = engine.Find(object);
     ASSERT_NE(o, nullptr) << "no object " << object;

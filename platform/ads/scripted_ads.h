@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads.h"
+#include "platform/ads/ads.h"
 #include "platform/observer.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "platform/headless/trace.h"
+#include "platform/script/trace.h"
 
 #include <charconv>
 #include <cmath>

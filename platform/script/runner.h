@@ -8,10 +8,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
-#include "platform/headless/scriptable.h"
-#include "platform/headless/trace.h"
+#include "platform/script/input_driver.h"
+#include "platform/script/scriptable.h"
+#include "platform/script/trace.h"
 
 namespace eng {
 
@@ -31,10 +33,18 @@ class ScriptRunner {
   int run(std::istream& script, std::ostream& errors);
 
  private:
+  // A script command: its name, the fields it may carry besides its name, and what it does
+  // with its argument (the value under its name) and the whole line.
+  struct Command {
+    const char* name;
+    std::vector<std::string> fields;
+    void (*run)(ScriptRunner& runner, const nlohmann::json& arg, const nlohmann::json& line);
+  };
+  // Every command, in the order the format lists them: the one list that reading a line and
+  // running it both go by.
+  static const std::vector<Command>& commands();
+
   void command(const nlohmann::json& cmd);
-  void frame();
-  void frames(long n);
-  void pointer_to(Vec2 world);
   Vec2 point(const nlohmann::json& v, const char* what) const;
   nlohmann::json dump_scene() const;
   nlohmann::json dump_gui() const;
@@ -43,10 +53,8 @@ class ScriptRunner {
   ScriptableBackend& backend_;
   TraceWriter& trace_;
   std::map<std::string, Dump> dumps_;
-  Input input_;
-  double dt_ = 1.0 / 60.0;
+  InputDriver driver_;
   int line_ = 0;
-  bool quit_ = false;
   std::uint64_t frame_limit_ = 0;
   std::uint64_t frames_run_ = 0;
 };

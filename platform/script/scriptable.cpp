@@ -1,4 +1,4 @@
-#include "platform/headless/scriptable.h"
+#include "platform/script/scriptable.h"
 
 #include "platform/store.h"
 
@@ -6,9 +6,7 @@ namespace eng {
 
 void ScriptableBackend::sample_input(Input& input) {
   input = next_;
-  next_.button_down = next_.button_up = false;
-  next_.touches.clear();
-  next_.escape_released = false;
+  next_.end_frame();
 }
 
 std::unique_ptr<StoreStorage> ScriptableBackend::make_storage() {

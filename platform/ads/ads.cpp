@@ -1,4 +1,4 @@
-#include "platform/ads.h"
+#include "platform/ads/ads.h"
 
 namespace eng {
 

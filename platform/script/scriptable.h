@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
+#include "platform/ads/scripted_ads.h"
 #include "platform/backend.h"
-#include "platform/headless/scripted_ads.h"
 #include "platform/input.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "platform/house_ads.h"
+#include "platform/ads/house_ads.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "platform/headless/scripted_ads.h"
+#include "platform/ads/scripted_ads.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/draw_list.h"
+#include "platform/render/draw_list.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,216 @@
+#include "app/record.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/script/input_driver.h"
+#include "platform/script/trace.h"
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+
+// The coordinate whose screen coordinate (by to_screen) is exactly target, searched from
+// guess a float step at a time; none when the camera's rounding skips target.
+template <class ToScreen>
+std::optional<float> exact(float guess, float target, ToScreen to_screen) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  float c = guess;
+  for (int step = 0; step < 64; ++step) {
+    float got = to_screen(c);
+    if (got == target) return c;
+    c = std::nextafter(c, got < target ? kInf : -kInf);
+  }
+  return std::nullopt;
+}
+
+// A world point that the main camera puts exactly on the screen point, so that the replay
+// presses the very pixel the window did.
+std::optional<eng::Vec2> world_point(const eng::Engine& e, eng::Vec2 screen) {
+  eng::Vec3 w = e.ScreenToWorldPoint({screen.x, screen.y, 10});
+  auto x = exact(w.x, screen.x, [&](float c) { return e.WorldToScreenPoint({c, w.y, 0}).x; });
+  auto y = exact(w.y, screen.y, [&](float c) { return e.WorldToScreenPoint({w.x, c, 0}).y; });
+  if (!x || !y) return std::nullopt;
+  eng::Vec2 p{*x, *y};
+  eng::Vec3 s = e.WorldToScreenPoint({p.x, p.y, 0});
+  if (s.x != screen.x || s.y != screen.y) return std::nullopt;
+  return p;
+}
+
+json point_json(eng::Vec2 p) {
+  return json::array({eng::json_float(p.x), eng::json_float(p.y)});
+}
+
+}  // namespace
+
+// The window's advertising network as the game sees it: every call goes through to it, and
+// the events of the newest interstitial are written down as the game handles them, which is
+// when the replay's scripted network delivers them too.
+class Recorder::Ads : public eng::AdSdk {
+ public:
+  explicit Ads(Recorder& recorder) : recorder_(recorder) {}
+
+  void Initialize(std::function<void()> done) override { network().Initialize(std::move(done)); }
+  std::shared_ptr<eng::Interstitial> CreateInterstitial(const std::string& unit) override {
+    auto ad = std::make_shared<Interstitial>(network().CreateInterstitial(unit));
+    newest_ = ad;
+    std::weak_ptr<Interstitial> weak = ad;
+    eng::Interstitial& inner = *ad->inner;
+    inner.OnAdLoaded = [this, weak] {
+      if (auto a = heard(weak, {{"ad", "loaded"}})) {
+        a->set_loaded();
+        if (a->OnAdLoaded) a->OnAdLoaded();
+      }
+    };
+    inner.OnAdOpening = [this, weak] {
+      if (auto a = heard(weak, {{"ad", "opening"}}); a && a->OnAdOpening) a->OnAdOpening();
+    };
+    inner.OnAdClosed = [this, weak] {
+      if (auto a = heard(weak, {{"ad", "closed"}}); a && a->OnAdClosed) a->OnAdClosed();
+    };
+    inner.OnAdFailedToLoad = [this, weak](const std::string& message) {
+      if (auto a = heard(weak, {{"ad", "failed"}, {"message", message}}); a && a->OnAdFailedToLoad)
+        a->OnAdFailedToLoad(message);
+    };
+    return ad;
+  }
+  std::shared_ptr<eng::BannerView> CreateBanner(const std::string& unit, eng::AdSize size,
+                                                eng::AdPosition position) override {
+    return network().CreateBanner(unit, size, position);
+  }
+
+ private:
+  struct Interstitial : eng::Interstitial {
+    explicit Interstitial(std::shared_ptr<eng::Interstitial> of) : inner(std::move(of)) {}
+    void LoadAd() override { inner->LoadAd(); }
+    void Show() override { inner->Show(); }
+    void set_loaded() { loaded_ = true; }
+    std::shared_ptr<eng::Interstitial> inner;
+  };
+
+  eng::AdSdk& network() { return recorder_.window_.ads(); }
+
+  // The game's interstitial the event is for, or null when the game no longer holds it. The
+  // replay's network raises events for the newest interstitial only: those of an older one
+  // are marked in the script instead.
+  std::shared_ptr<Interstitial> heard(const std::weak_ptr<Interstitial>& weak, json line) {
+    auto self = weak.lock();
+    if (!self) return nullptr;
+    if (newest_.lock() == self)
+      recorder_.write(line);
+    else
+      recorder_.comment("an event of an older interstitial, not replayed: " + line.dump());
+    return self;
+  }
+
+  Recorder& recorder_;
+  std::weak_ptr<Interstitial> newest_;
+};
+
+Recorder::Recorder(eng::Backend& window, std::ostream& out)
+    : window_(window), out_(out), ads_(std::make_unique<Ads>(*this)) {}
+
+Recorder::~Recorder() {
+  flush_frames();
+  out_.flush();
+}
+
+void Recorder::attach(eng::Engine& engine) {
+  engine_ = &engine;
+  window_.attach(engine);
+}
+
+eng::AdSdk& Recorder::ads() {
+  return *ads_;
+}
+
+void Recorder::write(const json& line) {
+  flush_frames();
+  out_ << line.dump() << '\n' << std::flush;
+}
+
+void Recorder::comment(const std::string& text) {
+  flush_frames();
+  out_ << "# frame " << (engine_ ? engine_->time().frameCount : 0) << ": " << text << '\n';
+}
+
+void Recorder::flush_frames() {
+  if (pending_frames_ == 0) return;
+  out_ << json{{"frames", pending_frames_}}.dump() << '\n' << std::flush;
+  pending_frames_ = 0;
+}
+
+void Recorder::start(std::uint64_t seed, const std::string& first_scene) {
+  out_ << "# kidsums --record: a game played in the window; kidsums --headless FILE replays it\n";
+  write({{"seed", seed}});
+  write({{"language", language_ = window_.system_language()}});
+  write({{"platform", window_.platform_name()}});
+  write({{"screen", {width_ = window_.screen_width(), height_ = window_.screen_height()}}});
+  json prefs = json::object();
+  for (const auto& [key, value] : engine_->prefs().values()) prefs[key] = value;
+  write({{"prefs", prefs}});
+  write({{"load", first_scene}});
+}
+
+void Recorder::sample_input(eng::Input& input) {
+  window_.sample_input(input);
+  // What changed with the window's events comes before the frame, as the replay sets it.
+  if (std::string lang = window_.system_language(); lang != language_)
+    write({{"language", language_ = lang}});
+  if (window_.screen_width() != width_ || window_.screen_height() != height_)
+    write({{"screen", {width_ = window_.screen_width(), height_ = window_.screen_height()}}});
+  if (double dt = engine_->time().realDelta; dt != dt_) write({{"dt", dt_ = dt}});
+
+  // While an overlay is shown, the game sees the pointer and nothing else.
+  eng::Input seen = input;
+  if (engine_->overlay()) {
+    seen = eng::Input{};
+    seen.pointer = input.pointer;
+  }
+  json line = action_for(seen);
+  if (line.is_null()) {
+    comment("no script action gives this frame's input exactly; the replay runs it with none");
+    line = json{{"frames", 1}};
+  }
+  if (line.contains("frames"))
+    ++pending_frames_;
+  else
+    write(line);
+  script_.end_frame();
+}
+
+json Recorder::action_for(const eng::Input& seen) {
+  // Each action the replay could take, tried on a copy of its input; the first that gives
+  // the frame's input exactly is written.
+  auto gives = [&](auto act) {
+    eng::Input after = script_;
+    act(after);
+    if (!(after == seen)) return false;
+    script_ = after;
+    return true;
+  };
+  if (gives([](eng::Input&) {})) return json{{"frames", 1}};
+  if (seen.escape_released && gives([](eng::Input& in) { eng::actions::key_escape(in); }))
+    return json{{"key", "escape"}};
+  if (seen.touches.size() == 1) {
+    const eng::Touch& t = seen.touches[0];
+    if (auto w = world_point(*engine_, t.position);
+        w && gives([&](eng::Input& in) { eng::actions::touch(in, t.phase, t.position); }))
+      return json{{"touch", {{"phase", eng::phase_name(t.phase)}, {"at", point_json(*w)}}}};
+  }
+  auto w = world_point(*engine_, seen.pointer);
+  if (!w) return nullptr;
+  const eng::Vec2 p = seen.pointer;
+  if (gives([&](eng::Input& in) { eng::actions::press(in, p); }))
+    return json{{"press", point_json(*w)}};
+  if (gives([&](eng::Input& in) { eng::actions::release(in, p); }))
+    return json{{"release", point_json(*w)}};
+  if (gives([&](eng::Input& in) { eng::actions::move(in, p); }))
+    return json{{"move", point_json(*w)}};
+  return nullptr;
+}
+
+}  // namespace app
