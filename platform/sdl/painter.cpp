@@ -108,6 +108,13 @@ Painter::Painter(SDL_Renderer* renderer, Assets& assets, LogFn log)
         return static_cast<std::uint64_t>(SDL_GetTicks64());
       }) {
   IMG_Init(IMG_INIT_PNG);  // here, not on the first worker thread that reads a picture
+#ifdef __GLIBC__
+  // The pixels of a picture or a copy are large blocks, released when the picture is not
+  // drawn for a while: mapped each on its own, they go back to the system when freed. Left to
+  // itself the allocator raises this bound after the first such block is freed, and later
+  // ones then stay in the heap, spread between smaller blocks.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
               (info.flags & SDL_RENDERER_TARGETTEXTURE);
@@ -167,6 +174,7 @@ const Painter::Picture& Painter::picture(const std::string& path) {
     if (decoded.surface) {
       pic.texture = SDL_CreateTextureFromSurface(renderer_, decoded.surface);
       pic.opaque = decoded.opaque;
+      pic.pixels = long(decoded.surface->w) * decoded.surface->h;
       SDL_FreeSurface(decoded.surface);
     }
     if (!pic.texture)
@@ -186,15 +194,17 @@ void Painter::release_unused(const DrawList& shown) {
     if (auto it = pictures_.find(item.what); it != pictures_.end()) it->second.used_ms = now;
     keep_scaled(item);
   }
-  auto stale = [now](std::uint64_t used) { return used + kPictureHoldMs < now; };
+  auto stale = [now](std::uint64_t used, long pixels) {
+    return pixels >= kLargePixels && used + kPictureHoldMs < now;
+  };
   // A picture that could not be read stays known as such, so that it is not tried again.
   std::size_t released = std::erase_if(pictures_, [&](auto& kv) {
-    if (!kv.second.texture || !stale(kv.second.used_ms)) return false;
+    if (!kv.second.texture || !stale(kv.second.used_ms, kv.second.pixels)) return false;
     SDL_DestroyTexture(kv.second.texture);
     return true;
   });
   released += std::erase_if(scaled_, [&](auto& kv) {
-    if (!stale(kv.second.used_ms)) return false;
+    if (!stale(kv.second.used_ms, kv.second.pixels)) return false;
     SDL_DestroyTexture(kv.second.texture);
     return true;
   });
@@ -312,7 +322,7 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   SDL_SetRenderTarget(renderer_, before);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   if (stable)
-    scaled_[key] = {copy, frame_, now_ms_};
+    scaled_[key] = {copy, long(w) * h, frame_, now_ms_};
   else
     passing_.push_back(copy);
   return copy;
@@ -503,8 +513,12 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, DisplayL
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What was not drawn keeps its scaled copy as if it had been.
-  for (std::size_t i = 0; i < list.items.size(); ++i)
-    if (list.items[i].kind == DrawItem::Kind::Picture) keep_scaled(list.items[i]);
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (list.items[i].kind != DrawItem::Kind::Picture) continue;
+    if (std::none_of(damage.begin(), damage.end(),
+                     [&](const SDL_Rect& r) { return overlap(next_drawn_[i], r); }))
+      keep_scaled(list.items[i]);
+  }
   finish_frame(lang);
 }
 

@@ -29,8 +29,10 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   using ClockFn = std::function<std::uint64_t()>;  // milliseconds
-  // How long a picture not drawn is kept.
+  // How long a large picture (a background) not drawn is kept. Small ones are kept: read
+  // again and again as they come and go, they would cost more than they save.
   static constexpr std::uint64_t kPictureHoldMs = 2000;
+  static constexpr long kLargePixels = 512 * 512;
 
   // Clears the output and draws the list on it; the display language picks the fonts.
   void paint(const DrawList& list, DisplayLanguage lang);
@@ -40,7 +42,7 @@ class Painter {
   // language changed since, or most of the output changed.
   void paint_changes(const DrawList& last, const DrawList& list, DisplayLanguage lang,
                      std::vector<SDL_Rect>& damage);
-  // Releases the pictures (and their scaled copies) neither in shown nor drawn for
+  // Releases the large pictures and scaled copies neither in shown nor drawn for
   // kPictureHoldMs; they are read again when a list needs them.
   void release_unused(const DrawList& shown);
   // Drops every texture (after the renderer lost them).
@@ -58,6 +60,7 @@ class Painter {
   };
   struct Picture {
     SDL_Texture* texture = nullptr;
+    long pixels = 0;
     bool opaque = false;  // drawn without blending when untinted by alpha
     std::uint64_t used_ms = 0;
   };
@@ -101,6 +104,7 @@ class Painter {
   bool software_ = false;
   struct Scaled {
     SDL_Texture* texture = nullptr;
+    long pixels = 0;
     std::uint64_t used = 0;
     std::uint64_t used_ms = 0;
   };

@@ -1,6 +1,6 @@
 // The painter repainting only what changed between two draw lists: the result must equal a
 // whole repaint of the new list pixel for pixel, and the damaged area must stay small when the
-// change is small. Pictures not drawn for a while are released and read again when drawn.
+// change is small. Large pictures not drawn for a while are released and read again when drawn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -185,6 +185,7 @@ TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
   painter.set_clock([&] { return now; });
   DrawList menu;
   menu.items.push_back(picture("bg/menu", {0, 0, kW, kH}));
+  menu.items.push_back(picture("kards/kard9", {300, 200, 100, 100}));
   const DrawList in_lesson = lesson();
   painter.paint(menu, DisplayLanguage::English);
   painter.paint(menu, DisplayLanguage::English);
@@ -192,10 +193,11 @@ TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
   painter.paint(in_lesson, DisplayLanguage::English);
   painter.paint(in_lesson, DisplayLanguage::English);
   const std::size_t all = painter.pictures_kept();
-  ASSERT_EQ(all, 6u);  // the two backgrounds, three cards, the spark
+  ASSERT_EQ(all, 7u);  // the two backgrounds, four cards, the spark
 
   // While the lesson sits still on the screen, nothing of it is released; the menu's
-  // background and its copy at the window's size go once not drawn for the hold.
+  // background and its copy at the window's size go once not drawn for the hold, while its
+  // small card is kept.
   now += Painter::kPictureHoldMs / 2;
   painter.release_unused(in_lesson);
   EXPECT_EQ(painter.pictures_kept(), all) << "released too soon";
