@@ -83,6 +83,8 @@ int main() {
   play_for(engine, window, 2);
   std::printf("resident memory in a lesson: %.1f MB\n", resident_mb());
   std::printf("CPU while the lesson waits: %.2f %% of a core\n", cpu_share(engine, window, 3));
+  // By now the menu's pictures have not been drawn for longer than the painter keeps them.
+  std::printf("resident memory in a lesson after 5 s: %.1f MB\n", resident_mb());
 
   auto right = cards::lesson_right_answer(engine);
   eng::GameObject* card = right ? engine.Find("Ka" + std::to_string(*right)) : nullptr;

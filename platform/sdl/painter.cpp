@@ -1,6 +1,9 @@
 #include "platform/sdl/painter.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -26,11 +29,92 @@ void append_number(std::string& s, long n) {
   s.append(digits, end);
 }
 
+// Whether every pixel of a picture is fully opaque.
+bool opaque(SDL_Surface* s) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+  if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+  const Uint32 mask = s->format->Amask;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & mask) != mask) return false;
+  }
+  return true;
+}
+
+// The whole pixels a rectangle touches, a pixel wider on each side for the filtering of
+// scaled pictures and the edges of shapes.
+SDL_Rect cover(float x0, float y0, float x1, float y1) {
+  int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+  int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
+  return {l, t, r - l, b - t};
+}
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Damage is gathered on a grid of tiles this many pixels wide and high.
+constexpr int kTile = 16;
+
+// Marks the tiles a rectangle touches.
+void mark_tiles(std::vector<std::uint8_t>& tiles, int cols, int rows, const SDL_Rect& r) {
+  if (r.w <= 0 || r.h <= 0) return;
+  int x0 = std::max(0, r.x / kTile), x1 = std::min(cols - 1, (r.x + r.w - 1) / kTile);
+  int y0 = std::max(0, r.y / kTile), y1 = std::min(rows - 1, (r.y + r.h - 1) / kTile);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) tiles[static_cast<std::size_t>(y * cols + x)] = 1;
+}
+
+// The marked tiles as rectangles of the screen: the runs of each row, a run joined to the
+// one above it when both span the same columns.
+void tiles_to_rects(const std::vector<std::uint8_t>& tiles, int cols, int rows,
+                    const SDL_Rect& screen, std::vector<SDL_Rect>& out) {
+  std::size_t above = 0;  // the first rectangle reaching the row above
+  for (int y = 0; y < rows; ++y) {
+    std::size_t here = out.size();
+    for (int x = 0; x < cols;) {
+      if (!tiles[static_cast<std::size_t>(y * cols + x)]) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < cols && tiles[static_cast<std::size_t>(y * cols + end)]) ++end;
+      SDL_Rect r{x * kTile, y * kTile, (end - x) * kTile, kTile};
+      SDL_IntersectRect(&r, &screen, &r);
+      bool joined = false;
+      for (std::size_t i = above; i < here && !joined; ++i) {
+        SDL_Rect& u = out[i];
+        if (u.x == r.x && u.w == r.w && u.y + u.h == r.y) {
+          u.h += r.h;
+          // It reaches this row now: keep it among the row's rectangles.
+          std::swap(u, out[here - 1]);
+          --here;
+          joined = true;
+        }
+      }
+      if (!joined) out.push_back(r);
+      x = end;
+    }
+    above = here;
+  }
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, Assets& assets, LogFn log)
-    : renderer_(renderer), assets_(assets), log_(log), text_renderer_(log) {
+    : renderer_(renderer), assets_(assets), log_(log), text_renderer_(log), clock_([] {
+        return static_cast<std::uint64_t>(SDL_GetTicks64());
+      }) {
   IMG_Init(IMG_INIT_PNG);  // here, not on the first worker thread that reads a picture
+#ifdef __GLIBC__
+  // The pixels of a picture or a copy are large blocks, released when the picture is not
+  // drawn for a while: mapped each on its own, they go back to the system when freed. Left to
+  // itself the allocator raises this bound after the first such block is freed, and later
+  // ones then stay in the heap, spread between smaller blocks.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
               (info.flags & SDL_RENDERER_TARGETTEXTURE);
@@ -38,19 +122,25 @@ Painter::Painter(SDL_Renderer* renderer, Assets& assets, LogFn log)
 
 Painter::~Painter() {
   for (auto& [path, d] : decoding_)
-    if (SDL_Surface* s = d.get()) SDL_FreeSurface(s);
+    if (SDL_Surface* s = d.get().surface) SDL_FreeSurface(s);
   forget_textures();
 }
 
 void Painter::forget_textures() {
-  for (auto& [path, tex] : pictures_)
-    if (tex) SDL_DestroyTexture(tex);
+  for (auto& [path, pic] : pictures_)
+    if (pic.texture) SDL_DestroyTexture(pic.texture);
   pictures_.clear();
   for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
   scaled_.clear();
   for (auto& [key, block] : texts_)
     if (block.texture) SDL_DestroyTexture(block.texture);
   texts_.clear();
+  drawn_valid_ = false;
+}
+
+std::size_t Painter::pictures_kept() const {
+  return static_cast<std::size_t>(std::count_if(pictures_.begin(), pictures_.end(),
+                                                [](auto& kv) { return kv.second.texture; }));
 }
 
 void Painter::log_once(const std::string& key, const std::string& text) {
@@ -59,34 +149,70 @@ void Painter::log_once(const std::string& key, const std::string& text) {
 
 void Painter::start_decoding(const DrawList& list) {
   for (const DrawItem& item : list.items) {
-    if (item.kind != DrawItem::Kind::Picture || pictures_.count(item.what) ||
-        decoding_.count(item.what))
+    if (item.kind != DrawItem::Kind::Picture) continue;
+    if (auto it = pictures_.find(item.what); it != pictures_.end()) {
+      it->second.used_ms = now_ms_;
       continue;
+    }
+    if (decoding_.count(item.what)) continue;
     std::filesystem::path file = picture_file(assets_.dir(), item.what);
     if (file.empty() || !assets_.exists(file)) continue;
-    decoding_[item.what] =
-        std::async(std::launch::async, [file] { return IMG_Load(file.c_str()); });
+    decoding_[item.what] = std::async(std::launch::async, [file] {
+      SDL_Surface* s = IMG_Load(file.c_str());
+      return Decoded{s, s && opaque(s)};
+    });
   }
 }
 
-SDL_Texture* Painter::picture(const std::string& path) {
+const Painter::Picture& Painter::picture(const std::string& path) {
   auto it = pictures_.find(path);
   if (it != pictures_.end()) return it->second;
-  SDL_Texture* tex = nullptr;
+  Picture pic;
   if (auto d = decoding_.find(path); d != decoding_.end()) {
-    SDL_Surface* surface = d->second.get();
+    Decoded decoded = d->second.get();
     decoding_.erase(d);
-    if (surface) {
-      tex = SDL_CreateTextureFromSurface(renderer_, surface);
-      SDL_FreeSurface(surface);
+    if (decoded.surface) {
+      pic.texture = SDL_CreateTextureFromSurface(renderer_, decoded.surface);
+      pic.opaque = decoded.opaque;
+      pic.pixels = long(decoded.surface->w) * decoded.surface->h;
+      SDL_FreeSurface(decoded.surface);
     }
-    if (!tex) log_once("pic:" + path, "cannot read picture " + path + ": " + IMG_GetError());
+    if (!pic.texture)
+      log_once("pic:" + path, "cannot read picture " + path + ": " + IMG_GetError());
   } else {
     log_once("pic:" + path, "no picture file for " + path);
   }
-  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  pictures_[path] = tex;
-  return tex;
+  if (pic.texture) SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+  pic.used_ms = now_ms_;
+  return pictures_[path] = pic;
+}
+
+void Painter::release_unused(const DrawList& shown) {
+  std::uint64_t now = now_ms_ = clock_();
+  for (const DrawItem& item : shown.items) {
+    if (item.kind != DrawItem::Kind::Picture) continue;
+    if (auto it = pictures_.find(item.what); it != pictures_.end()) it->second.used_ms = now;
+    keep_scaled(item);
+  }
+  auto stale = [now](std::uint64_t used, long pixels) {
+    return pixels >= kLargePixels && used + kPictureHoldMs < now;
+  };
+  // A picture that could not be read stays known as such, so that it is not tried again.
+  std::size_t released = std::erase_if(pictures_, [&](auto& kv) {
+    if (!kv.second.texture || !stale(kv.second.used_ms, kv.second.pixels)) return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+  released += std::erase_if(scaled_, [&](auto& kv) {
+    if (!stale(kv.second.used_ms, kv.second.pixels)) return false;
+    SDL_DestroyTexture(kv.second.texture);
+    return true;
+  });
+#ifdef __GLIBC__
+  // The pixels of pictures read on worker threads lie in those threads' heaps, which do not
+  // give freed memory back by themselves.
+  if (released) malloc_trim(0);
+#endif
 }
 
 const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage lang) {
@@ -122,18 +248,22 @@ const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage la
   return it->second;
 }
 
-void Painter::draw_text(const DrawItem& item, DisplayLanguage lang) {
-  const TextBlock& b = text(item, lang);
-  if (!b.texture) return;
+SDL_FRect Painter::text_rect(const DrawItem& item, DisplayLanguage lang, const TextBlock& b) {
   float x = item.rect.x;
   Align align = start_aligned(item, lang);
   if (align == Align::Center) x += (item.rect.w - static_cast<float>(b.w)) / 2;
   if (align == Align::Right) x += item.rect.w - static_cast<float>(b.w);
   float y = item.middle ? item.rect.y + (item.rect.h - static_cast<float>(b.h)) / 2 : item.rect.y;
+  return {std::round(x), std::round(y), static_cast<float>(b.w), static_cast<float>(b.h)};
+}
+
+void Painter::draw_text(const DrawItem& item, DisplayLanguage lang) {
+  const TextBlock& b = text(item, lang);
+  if (!b.texture) return;
   SDL_Color c = sdl_color(item.color);
   SDL_SetTextureColorMod(b.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(b.texture, c.a);
-  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(b.w), static_cast<float>(b.h)};
+  SDL_FRect dst = text_rect(item, lang, b);
   SDL_RenderCopyF(renderer_, b.texture, nullptr, &dst);
 }
 
@@ -146,8 +276,7 @@ void Painter::draw_mesh(const DrawItem& item) {
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, int h,
-                             SDL_Color tint) {
+const std::string& Painter::scaled_key(const std::string& path, int w, int h, SDL_Color tint) {
   std::string& key = key_;
   key.assign(path);
   key += '@';
@@ -159,8 +288,15 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
     key += '#';
     append_number(key, (tint.r << 16) | (tint.g << 8) | tint.b);
   }
+  return key;
+}
+
+SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, int h,
+                             SDL_Color tint) {
+  const std::string& key = scaled_key(path, w, h, tint);
   if (auto it = scaled_.find(key); it != scaled_.end()) {
     it->second.used = frame_;
+    it->second.used_ms = now_ms_;
     return it->second.texture;
   }
   // Only a size already drawn in the frame before is worth keeping a copy of: a growing
@@ -186,71 +322,125 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   SDL_SetRenderTarget(renderer_, before);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   if (stable)
-    scaled_[key] = {copy, frame_};
+    scaled_[key] = {copy, long(w) * h, frame_, now_ms_};
   else
     passing_.push_back(copy);
   return copy;
 }
 
+bool Painter::scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h) {
+  if (!software_ || !tex) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  w = static_cast<int>(std::lround(item.rect.w));
+  h = static_cast<int>(std::lround(item.rect.h));
+  return (w != tw || h != th) && w > 0 && h > 0 && w <= 4096 && h <= 4096;
+}
+
+void Painter::keep_scaled(const DrawItem& item) {
+  auto pic = pictures_.find(item.what);
+  int w = 0, h = 0;
+  if (pic == pictures_.end() || !scaled_size(item, pic->second.texture, w, h)) return;
+  const std::string& key = scaled_key(item.what, w, h, sdl_color(item.color));
+  if (auto it = scaled_.find(key); it != scaled_.end()) {
+    it->second.used = frame_;
+    it->second.used_ms = now_ms_;
+  }
+  if (auto it = sizes_seen_.find(key); it != sizes_seen_.end()) it->second = frame_;
+}
+
 void Painter::draw_picture(const DrawItem& item) {
-  SDL_Texture* tex = picture(item.what);
+  const Picture& pic = picture(item.what);
+  SDL_Texture* tex = pic.texture;
   if (!tex) return;
   SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
   SDL_Color c = sdl_color(item.color);
-  if (software_) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    int w = static_cast<int>(std::lround(item.rect.w)),
-        h = static_cast<int>(std::lround(item.rect.h));
-    if ((w != tw || h != th) && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
-      // Scaled on the fly or from a copy, the picture covers the same whole pixels, so that
-      // a frame does not depend on which copies earlier frames left behind.
-      dst = {std::round(item.rect.x), std::round(item.rect.y), float(w), float(h)};
-      // A tinted copy has its tint: a picture shared by buttons of different tints (a
-      // chosen class) is then drawn without changing its colour from item to item, which
-      // would make the renderer map its blits afresh.
-      if (SDL_Texture* copy = scaled(item.what, tex, w, h, c)) {
-        tex = copy;
-        c.r = c.g = c.b = 255;
-      }
+  // An opaque picture drawn whole is copied: blending it would only cost time.
+  SDL_BlendMode blend = pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  int w = 0, h = 0;
+  if (scaled_size(item, tex, w, h)) {
+    // Scaled on the fly or from a copy, the picture covers the same whole pixels, so that
+    // a frame does not depend on which copies earlier frames left behind.
+    dst = {std::round(item.rect.x), std::round(item.rect.y), float(w), float(h)};
+    // A tinted copy has its tint: a picture shared by buttons of different tints (a
+    // chosen class) is then drawn without changing its colour from item to item, which
+    // would make the renderer map its blits afresh.
+    if (SDL_Texture* copy = scaled(item.what, tex, w, h, c)) {
+      tex = copy;
+      c.r = c.g = c.b = 255;
     }
   }
+  SDL_SetTextureBlendMode(tex, blend);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::paint(const DrawList& list, DisplayLanguage lang) {
+void Painter::draw_item(const DrawItem& item, DisplayLanguage lang) {
+  switch (item.kind) {
+    case DrawItem::Kind::Picture:
+      draw_picture(item);
+      break;
+    case DrawItem::Kind::Panel: {
+      SDL_Color c = sdl_color(item.color);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_FRect r{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+      SDL_RenderFillRectF(renderer_, &r);
+      break;
+    }
+    case DrawItem::Kind::Text:
+      draw_text(item, lang);
+      break;
+    case DrawItem::Kind::Mesh:
+      draw_mesh(item);
+      break;
+  }
+}
+
+SDL_Rect Painter::bounds(const DrawItem& item, DisplayLanguage lang) {
+  const Rect& r = item.rect;
+  if (item.kind == DrawItem::Kind::Text) {
+    const TextBlock& b = text(item, lang);
+    SDL_FRect t = text_rect(item, lang, b);
+    return cover(t.x, t.y, t.x + t.w, t.y + t.h);
+  }
+  if (item.kind == DrawItem::Kind::Mesh) {
+    if (item.vertices.empty()) return {0, 0, 0, 0};
+    float x0 = item.vertices[0].x, x1 = x0, y0 = item.vertices[0].y, y1 = y0;
+    for (Vec2 v : item.vertices) {
+      x0 = std::min(x0, v.x);
+      x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y);
+      y1 = std::max(y1, v.y);
+    }
+    return cover(x0, y0, x1, y1);
+  }
+  return cover(r.x, r.y, r.x + r.w, r.y + r.h);
+}
+
+void Painter::prepare(const DrawList& list, DisplayLanguage lang) {
   ++frame_;
+  now_ms_ = clock_();
   // New pictures are read on worker threads while the texts are laid out here.
   start_decoding(list);
-  for (const DrawItem& item : list.items)
-    if (item.kind == DrawItem::Kind::Text) text(item, lang);
+  next_drawn_.clear();
+  for (const DrawItem& item : list.items) next_drawn_.push_back(bounds(item, lang));
+}
+
+void Painter::draw_whole(const DrawList& list, DisplayLanguage lang) {
   SDL_Color bg = sdl_color(list.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
-  for (const DrawItem& item : list.items) {
-    switch (item.kind) {
-      case DrawItem::Kind::Picture:
-        draw_picture(item);
-        break;
-      case DrawItem::Kind::Panel: {
-        SDL_Color c = sdl_color(item.color);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect r{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
-        SDL_RenderFillRectF(renderer_, &r);
-        break;
-      }
-      case DrawItem::Kind::Text:
-        draw_text(item, lang);
-        break;
-      case DrawItem::Kind::Mesh:
-        draw_mesh(item);
-        break;
-    }
-  }
+  for (const DrawItem& item : list.items) draw_item(item, lang);
+}
+
+void Painter::finish_frame(DisplayLanguage lang) {
+  std::swap(drawn_, next_drawn_);
+  drawn_valid_ = true;
+  drawn_lang_ = lang;
   for (SDL_Texture* copy : passing_) SDL_DestroyTexture(copy);
   passing_.clear();
   // Scaled copies and texts not shown in this frame are dropped once many have gathered.
@@ -270,6 +460,66 @@ void Painter::paint(const DrawList& list, DisplayLanguage lang) {
       return true;
     });
   }
+}
+
+void Painter::paint(const DrawList& list, DisplayLanguage lang) {
+  prepare(list, lang);
+  draw_whole(list, lang);
+  finish_frame(lang);
+}
+
+void Painter::paint_changes(const DrawList& last, const DrawList& list, DisplayLanguage lang,
+                            std::vector<SDL_Rect>& damage) {
+  damage.clear();
+  SDL_Rect screen{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer_, &screen.w, &screen.h);
+  bool whole = !drawn_valid_ || drawn_lang_ != lang || drawn_.size() != last.items.size() ||
+               !(last.background == list.background);
+  if (whole) {
+    paint(list, lang);
+    damage.push_back(screen);
+    return;
+  }
+  prepare(list, lang);
+  // An item that differs from the one drawn at its place in the last list damages where
+  // either is drawn; an item only one of the lists has, where it is drawn.
+  std::size_t n = std::max(last.items.size(), list.items.size());
+  int cols = (screen.w + kTile - 1) / kTile, rows = (screen.h + kTile - 1) / kTile;
+  tiles_.assign(static_cast<std::size_t>(cols * rows), 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    bool old = i < last.items.size(), now = i < list.items.size();
+    if (old && now && last.items[i] == list.items[i]) continue;
+    if (old) mark_tiles(tiles_, cols, rows, drawn_[i]);
+    if (now) mark_tiles(tiles_, cols, rows, next_drawn_[i]);
+  }
+  tiles_to_rects(tiles_, cols, rows, screen, damage);
+  long area = 0;
+  for (const SDL_Rect& r : damage) area += long(r.w) * r.h;
+  if (area * 2 > long(screen.w) * screen.h) {
+    // Repainting most of the output piece by piece costs more than repainting it whole.
+    damage.assign(1, screen);
+    draw_whole(list, lang);
+    finish_frame(lang);
+    return;
+  }
+  SDL_Color bg = sdl_color(list.background);
+  for (const SDL_Rect& r : damage) {
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &r);
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+      if (overlap(next_drawn_[i], r)) draw_item(list.items[i], lang);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // What was not drawn keeps its scaled copy as if it had been.
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (list.items[i].kind != DrawItem::Kind::Picture) continue;
+    if (std::none_of(damage.begin(), damage.end(),
+                     [&](const SDL_Rect& r) { return overlap(next_drawn_[i], r); }))
+      keep_scaled(list.items[i]);
+  }
+  finish_frame(lang);
 }
 
 }  // namespace eng::sdl

@@ -1,5 +1,7 @@
-// Draws a frame's draw list with an SDL renderer: pictures from assets/ (read once, on worker
-// threads), panels, texts (kept as textures while they are shown), line meshes.
+// Draws a frame's draw list with an SDL renderer: pictures from assets/ (read on worker
+// threads, released once not drawn for a while), panels, texts (kept as textures while they
+// are shown), line meshes. On the software renderer it can repaint only what changed since the
+// list it drew last.
 #pragma once
 
 #include <SDL.h>
@@ -26,12 +28,29 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  using ClockFn = std::function<std::uint64_t()>;  // milliseconds
+  // How long a large picture (a background) not drawn is kept. Small ones are kept: read
+  // again and again as they come and go, they would cost more than they save.
+  static constexpr std::uint64_t kPictureHoldMs = 2000;
+  static constexpr long kLargePixels = 512 * 512;
+
   // Clears the output and draws the list on it; the display language picks the fonts.
   void paint(const DrawList& list, DisplayLanguage lang);
+  // Draws the list over the output, which shows last as this painter drew it, repainting only
+  // the areas where the two lists differ; damage gets those areas (empty: nothing changed).
+  // The whole output is repainted when in doubt: nothing drawn yet, the textures or the
+  // language changed since, or most of the output changed.
+  void paint_changes(const DrawList& last, const DrawList& list, DisplayLanguage lang,
+                     std::vector<SDL_Rect>& damage);
+  // Releases the large pictures and scaled copies neither in shown nor drawn for
+  // kPictureHoldMs; they are read again when a list needs them.
+  void release_unused(const DrawList& shown);
   // Drops every texture (after the renderer lost them).
   void forget_textures();
-  // Scaled copies of pictures kept (on the software renderer).
+  void set_clock(ClockFn clock) { clock_ = std::move(clock); }
+  // Scaled copies of pictures kept (on the software renderer), and the pictures kept.
   std::size_t scaled_copies() const { return scaled_.size(); }
+  std::size_t pictures_kept() const;
 
  private:
   struct TextBlock {
@@ -39,29 +58,55 @@ class Painter {
     int w = 0, h = 0;
     std::uint64_t used = 0;
   };
-  SDL_Texture* picture(const std::string& path);
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    long pixels = 0;
+    bool opaque = false;  // drawn without blending when untinted by alpha
+    std::uint64_t used_ms = 0;
+  };
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+  };
+  const Picture& picture(const std::string& path);
+  // The size a picture is drawn at on the software renderer when it differs from its own.
+  bool scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h);
   void draw_picture(const DrawItem& item);
   SDL_Texture* scaled(const std::string& path, SDL_Texture* tex, int w, int h, SDL_Color tint);
+  // Marks the scaled copy an item is drawn through as in use without drawing it.
+  void keep_scaled(const DrawItem& item);
+  const std::string& scaled_key(const std::string& path, int w, int h, SDL_Color tint);
   const TextBlock& text(const DrawItem& item, DisplayLanguage lang);
+  SDL_FRect text_rect(const DrawItem& item, DisplayLanguage lang, const TextBlock& b);
   void draw_text(const DrawItem& item, DisplayLanguage lang);
   void draw_mesh(const DrawItem& item);
+  void draw_item(const DrawItem& item, DisplayLanguage lang);
+  // Decodes the new pictures, lays the texts out and notes where each item is drawn.
+  void prepare(const DrawList& list, DisplayLanguage lang);
+  SDL_Rect bounds(const DrawItem& item, DisplayLanguage lang);
+  void draw_whole(const DrawList& list, DisplayLanguage lang);
+  void finish_frame(DisplayLanguage lang);
   void log_once(const std::string& key, const std::string& text);
 
   SDL_Renderer* renderer_;
   Assets& assets_;
   LogFn log_;
   TextRenderer text_renderer_;
+  ClockFn clock_;
+  std::uint64_t now_ms_ = 0;
   void start_decoding(const DrawList& list);
-  std::map<std::string, SDL_Texture*> pictures_;
+  std::map<std::string, Picture> pictures_;
   // Pictures being read from their files on worker threads.
-  std::map<std::string, std::future<SDL_Surface*>> decoding_;
+  std::map<std::string, std::future<Decoded>> decoding_;
   std::map<std::string, TextBlock> texts_;
   // The software renderer scales pictures slowly: a picture drawn at the same size frame after
   // frame is scaled once into a copy of that size (the last use kept for each).
   bool software_ = false;
   struct Scaled {
     SDL_Texture* texture = nullptr;
+    long pixels = 0;
     std::uint64_t used = 0;
+    std::uint64_t used_ms = 0;
   };
   std::map<std::string, Scaled> scaled_;
   std::map<std::string, std::uint64_t> sizes_seen_;  // (picture, size) -> last frame drawn
@@ -72,6 +117,12 @@ class Painter {
   // text or scaled copy being looked up, the vertices of a mesh.
   std::string key_;
   std::vector<SDL_Vertex> vertices_;
+  // Where the items of the list drawn last were drawn, and of the list being drawn; whether
+  // the output shows the last list whole, and in which language its texts were drawn.
+  std::vector<SDL_Rect> drawn_, next_drawn_;
+  std::vector<std::uint8_t> tiles_;  // the damaged tiles of the output
+  bool drawn_valid_ = false;
+  DisplayLanguage drawn_lang_ = DisplayLanguage::English;
 };
 
 }  // namespace eng::sdl

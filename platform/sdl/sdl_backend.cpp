@@ -73,7 +73,11 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     // pictures in a fraction of that, straight into the window.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_)
+    painter_ =
+        std::make_unique<Painter>(renderer_, assets_, [this](const std::string& t) { notice(t); });
+  else
+    make_software_renderer();
   if (!renderer_) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(window_);
@@ -81,8 +85,6 @@ SdlBackend::SdlBackend(const WindowOptions& options)
     throw std::runtime_error("cannot draw in the window: " + why);
   }
   SDL_SetWindowMinimumSize(window_, 320, 192);
-  painter_ =
-      std::make_unique<Painter>(renderer_, assets_, [this](const std::string& t) { notice(t); });
   audio_ = std::make_unique<Audio>([this](const std::string& t) { notice(t); });
   locale_ = options_.language.empty() ? preferred_locale() : options_.language;
   update_size();
@@ -94,6 +96,21 @@ SdlBackend::~SdlBackend() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+void SdlBackend::make_software_renderer() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window_))
+    renderer_ = SDL_CreateSoftwareRenderer(surface);
+  on_surface_ = renderer_ != nullptr;
+  // Where the window has no surface of its own, SDL's software renderer for the window.
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_)
+    painter_ =
+        std::make_unique<Painter>(renderer_, assets_, [this](const std::string& t) { notice(t); });
+  dirty_ = true;
 }
 
 void SdlBackend::attach(Engine& engine) {
@@ -165,7 +182,10 @@ void SdlBackend::handle(const SDL_Event& e) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_size();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (on_surface_) make_software_renderer();
+        update_size();
+      }
       dirty_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -195,11 +215,29 @@ void SdlBackend::draw(const Engine& engine) {
   build_draw_list(engine, next_);
   bool unchanged = next_ == shown_;
   idle_ = !dirty_ && !input_arrived_ && unchanged;
+  painter_->release_unused(shown_);
   if (unchanged && !dirty_) return;
-  painter_->paint(next_, language_of_tag(locale_));
-  SDL_RenderPresent(renderer_);
+  DisplayLanguage lang = language_of_tag(locale_);
+  bool stale = false;
+  if (!on_surface_) {
+    painter_->paint(next_, lang);
+    SDL_RenderPresent(renderer_);
+  } else {
+    // A window event (an expose, a resize) may have spoilt any part of it: then all of it.
+    if (dirty_) {
+      painter_->paint(next_, lang);
+      damage_.clear();
+      damage_.push_back({0, 0, width_, height_});
+    } else {
+      painter_->paint_changes(shown_, next_, lang, damage_);
+    }
+    SDL_RenderFlush(renderer_);
+    if (!damage_.empty() && SDL_UpdateWindowSurfaceRects(window_, damage_.data(),
+                                                         static_cast<int>(damage_.size())) != 0)
+      stale = true;  // the surface went stale: the next frame repaints it whole
+  }
   std::swap(shown_, next_);
-  dirty_ = false;
+  dirty_ = stale;
   if (++presents_ == 1) {
     if (options_.timing) {
       auto now = std::chrono::system_clock::now().time_since_epoch();

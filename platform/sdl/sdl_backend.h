@@ -2,8 +2,10 @@
 // as fallback), mouse, touch and back-key input, voices, the store in the user's data folder,
 // log lines on standard error. A frame that shows what the last one showed, with no input
 // in between, is not presented, and the loop then sleeps until an event or 100 ms, so an idle
-// screen costs almost nothing. The engine's diagnostic lines go to the log file (and to the
-// terminal only when verbose); the backend's own troubles (no sound, no data folder) go to both.
+// screen costs almost nothing. With the software renderer a frame repaints and sends to the
+// window only the rectangles where it differs from the last. The engine's diagnostic lines go to
+// the log file (and to the terminal only when verbose); the backend's own troubles (no sound, no
+// data folder) go to both.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ads/none_ads.h"
 #include "platform/backend.h"
@@ -74,12 +77,18 @@ class SdlBackend : public Backend {
  private:
   void handle(const SDL_Event& e);
   void update_size();
+  // The software renderer draws on the window's own surface, so that a frame updates only
+  // the rectangles that changed; the surface, and with it the renderer, is made anew when
+  // the window's size changes.
+  void make_software_renderer();
   std::string lang_code();
 
   WindowOptions options_;
   Engine* engine_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool on_surface_ = false;       // renderer_ draws on the window's surface
+  std::vector<SDL_Rect> damage_;  // what the last frame changed, kept for its storage
   Assets assets_;
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<Audio> audio_;

@@ -1,6 +1,7 @@
 // Long play in the window: lesson after lesson, with trips to the menu, drawn by the window's
-// renderer, leaves resident memory where it was once every picture has been drawn. Pictures
-// are read once and kept; the texts and scaled copies that are no longer shown are let go.
+// renderer, leaves resident memory where it was once every picture has been drawn. Small
+// pictures are read once and kept, large ones let go while not drawn; the texts and scaled
+// copies that are no longer shown are let go.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
