@@ -10,22 +10,30 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 export JOBS="$jobs"
+# The processor time of the finished child processes, user and system, in whole seconds: with
+# the wall time it tells what the run would take on fewer cores.
+cpu() { awk -v tick="$(getconf CLK_TCK)" '{ print int(($16 + $17) / tick) }' "/proc/$$/stat"; }
 started=$SECONDS
 times=()
 current=""
 mark=$SECONDS
+mark_cpu=0
 stage() {  # stage NAME: ends the stage before, if any, and starts NAME
-  [ -n "$current" ] && times+=("$(printf '%6d s  %s' $((SECONDS - mark)) "$current")")
+  local now_cpu
+  now_cpu="$(cpu)"
+  [ -n "$current" ] && times+=("$(printf '%6d s %8d s  %s' $((SECONDS - mark)) \
+    $((now_cpu - mark_cpu)) "$current")")
   current="$1"
   mark=$SECONDS
+  mark_cpu=$now_cpu
   [ -n "$current" ] && echo "== $current (at $((SECONDS - started)) s)"
   return 0
 }
 summary() {
   stage ""
-  echo "== stage times, $jobs jobs"
+  echo "== stage times with $jobs jobs: wall, processor"
   printf '%s\n' "${times[@]}"
-  printf '%6d s  in all\n' $((SECONDS - started))
+  printf '%6d s %8d s  in all\n' $((SECONDS - started)) "$(cpu)"
 }
 
 bash "$root/tools/setup.sh"
