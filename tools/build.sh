@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets the machine up and builds kidsums into build/ (BUILD_DIR overrides).
+# Sets the machine up and builds kidsums with the "default" preset of CMakePresets.json into
+# build/ (BUILD_DIR overrides). JOBS (default: the number of cores) caps the parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
 build="${BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+(cd "$root" && cmake --preset default -B "$build" >/dev/null)
+cmake --build "$build" -j "${JOBS:-$(nproc)}"

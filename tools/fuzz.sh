@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (address and undefined sanitizers) and runs each
-# for FUZZ_SECONDS (default 20) on a copy of its committed corpus.
+# Builds the libFuzzer targets with the "fuzz" preset of CMakePresets.json (clang, address and
+# undefined sanitizers) into build-fuzz/ (FUZZ_BUILD_DIR overrides) and runs each for
+# FUZZ_SECONDS (default 20) on a copy of its committed corpus.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
-CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKIDSUMS_FUZZ=ON -DKIDSUMS_SANITIZE=address,undefined -DKIDSUMS_SDL=OFF -DKIDSUMS_BENCH=OFF \
-  -DKIDSUMS_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target $(ls "$root/fuzz"/fuzz_*.cpp | xargs -n1 basename | sed 's/\.cpp$//')
+(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
+cmake --build "$build" -j "${JOBS:-$(nproc)}" \
+  --target $(ls "$root/fuzz"/fuzz_*.cpp | xargs -n1 basename | sed 's/\.cpp$//')
 for src in "$root"/fuzz/fuzz_*.cpp; do
   name="$(basename "$src" .cpp)"
   corpus="$(mktemp -d)"

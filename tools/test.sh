@@ -1,45 +1,78 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds kidsums and runs every test: the normal build, then the same
-# tests (the window's too) under AddressSanitizer + UndefinedBehaviorSanitizer, the engine and
-# advertising tests under ThreadSanitizer, both sanitizer builds with asserts on, then each
-# fuzzer for a short fixed time. QUICK=1 runs the normal build's tests only.
+# Sets the machine up and runs what CI checks, each a stage: the C++ files' formatting, that
+# platform/ includes no game folder, then with the presets of CMakePresets.json the "default"
+# build and its tests, the "debug" build's tests (asserts on), every test, the window's too,
+# under "asan" (AddressSanitizer + UndefinedBehaviorSanitizer), the engine and advertising tests
+# under "tsan" (ThreadSanitizer), and each "fuzz" target for a short fixed time. It prints how
+# long each stage took. QUICK=1 stops after the default build's tests; JOBS (default: the number
+# of cores) caps the parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
+export JOBS="$jobs"
+# The processor time of the finished child processes, user and system, in whole seconds: with
+# the wall time it tells what the run would take on fewer cores.
+cpu() { awk -v tick="$(getconf CLK_TCK)" '{ print int(($16 + $17) / tick) }' "/proc/$$/stat"; }
 started=$SECONDS
-stage() { echo "== $1 (at $((SECONDS - started)) s)"; }
+times=()
+current=""
+mark=$SECONDS
+mark_cpu=0
+stage() {  # stage NAME: ends the stage before, if any, and starts NAME
+  local now_cpu
+  now_cpu="$(cpu)"
+  [ -n "$current" ] && times+=("$(printf '%6d s %8d s  %s' $((SECONDS - mark)) \
+    $((now_cpu - mark_cpu)) "$current")")
+  current="$1"
+  mark=$SECONDS
+  mark_cpu=$now_cpu
+  [ -n "$current" ] && echo "== $current (at $((SECONDS - started)) s)"
+  return 0
+}
+summary() {
+  stage ""
+  echo "== stage times with $jobs jobs: wall, processor"
+  printf '%s\n' "${times[@]}"
+  printf '%6d s %8d s  in all\n' $((SECONDS - started)) "$(cpu)"
+}
 
-stage "build and tests"
+bash "$root/tools/setup.sh"
+stage "formatting"
+bash "$root/tools/check_format.sh"
+stage "platform includes"
+bash "$root/tools/check_platform_includes.sh"
+
+stage "default: build and tests"
 bash "$root/tools/build.sh"
 (cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure -j "$jobs")
-[ "${QUICK:-0}" = 1 ] && exit 0
+if [ "${QUICK:-0}" = 1 ]; then
+  summary
+  exit 0
+fi
 
-sanitized() {  # sanitizer build-dir window(ON|OFF) [target test-program]...
-  local san="$1" dir="$2" window="$3"
-  shift 3
-  stage "tests under $san (asserts on, window $window)"
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIDSUMS_SANITIZE="$san" \
-    -DKIDSUMS_ASSERTS=ON -DKIDSUMS_SDL="$window" -DKIDSUMS_BENCH=OFF >/dev/null
-  if [ $# -eq 0 ]; then
-    cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs")
-    return
-  fi
-  while [ $# -gt 0 ]; do
-    cmake --build "$dir" -j "$jobs" --target "$1"
-    KIDSUMS_ROOT="$root" "$dir/$2"
-    shift 2
-  done
+preset() {  # preset NAME: configures and builds NAME
+  (cd "$root" && cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$jobs")
 }
-# Every test, the window's included, under AddressSanitizer + UndefinedBehaviorSanitizer;
-# fontconfig keeps a little memory to the end of the process, which is not the game's.
-UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp" \
-  sanitized address,undefined "$root/build-asan" ON
+# Optimised builds leave asserts out; this one fires them.
+stage "debug: build and tests (asserts on)"
+preset debug
+(cd "$root" && ctest --preset debug -j "$jobs")
+
+# Every test, the window's included; fontconfig keeps a little memory to the end of the
+# process, which is not the game's (the preset names tools/lsan.supp).
+stage "asan: build and tests (asserts on, window included)"
+preset asan
+(cd "$root" && ctest --preset asan -j "$jobs")
+
 # ThreadSanitizer watches the programs whose tests raise advertising events and post to the
-# game from other threads while frames run.
-TSAN_OPTIONS=halt_on_error=1 GTEST_FILTER="-StoreCrash.*" sanitized thread "$root/build-tsan" OFF \
-  platform_tests tests/platform_tests ads_tests tests/ads/ads_tests
+# game from other threads while frames run; the store's crash test forks, which it cannot follow.
+stage "tsan: engine and advertising tests (asserts on)"
+preset tsan
+for program in tests/platform_tests tests/ads/ads_tests; do
+  TSAN_OPTIONS=halt_on_error=1 GTEST_FILTER="-StoreCrash.*" KIDSUMS_ROOT="$root" \
+    "$root/build-tsan/$program"
+done
 
 stage "fuzzing"
 FUZZ_SECONDS="${FUZZ_SECONDS:-20}" bash "$root/tools/fuzz.sh"
-stage "done"
+summary

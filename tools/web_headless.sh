@@ -22,7 +22,7 @@ export NODE_PATH=/usr/share/nodejs
 bash "$root/tools/web_deps.sh"
 if [ ! -x "$native/app/kidsums" ]; then
   bash "$root/tools/setup.sh"
-  cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  (cd "$root" && cmake --preset default -B "$native" >/dev/null)
   nice cmake --build "$native" -j "$jobs" --target kidsums
 fi
 
