@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/system.h"
 #include "scenes/scenes.h"
+#include "state/DisplayLanguage.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
     return 2;
   }
   eng::sdl::WindowOptions options;
+  options.language_code = code_of_tag;
   std::optional<std::uint64_t> seed;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

@@ -89,7 +89,7 @@ SDL_Texture* Painter::picture(const std::string& path) {
   return tex;
 }
 
-const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage lang) {
+const Painter::TextBlock& Painter::text(const DrawItem& item, LangCode lang) {
   // The key is built in a kept string: a text already drawn is found without allocating.
   std::string& key = key_;
   key.assign(item.what);
@@ -97,7 +97,7 @@ const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage la
   append_number(key, item.font_size);
   key += item.bold ? 'b' : 'r';
   append_number(key, static_cast<int>(item.align));
-  key += code(lang);
+  key += lang;
   // The box decides where the lines wrap and how far the text is shrunk.
   key += item.wrap ? 'w' : '-';
   append_number(key, std::lround(item.rect.w));
@@ -122,7 +122,7 @@ const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage la
   return it->second;
 }
 
-void Painter::draw_text(const DrawItem& item, DisplayLanguage lang) {
+void Painter::draw_text(const DrawItem& item, LangCode lang) {
   const TextBlock& b = text(item, lang);
   if (!b.texture) return;
   float x = item.rect.x;
@@ -213,7 +213,7 @@ void Painter::draw_picture(const DrawItem& item) {
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 
-void Painter::paint(const DrawList& list, DisplayLanguage lang) {
+void Painter::paint(const DrawList& list, LangCode lang) {
   ++frame_;
   // New pictures are read on worker threads while the texts are laid out here.
   start_decoding(list);

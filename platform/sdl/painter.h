@@ -27,7 +27,7 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   // Clears the output and draws the list on it; the display language picks the fonts.
-  void paint(const DrawList& list, DisplayLanguage lang);
+  void paint(const DrawList& list, LangCode lang);
   // Drops every texture (after the renderer lost them).
   void forget_textures();
   // Scaled copies of pictures kept (on the software renderer).
@@ -42,8 +42,8 @@ class Painter {
   SDL_Texture* picture(const std::string& path);
   void draw_picture(const DrawItem& item);
   SDL_Texture* scaled(const std::string& path, SDL_Texture* tex, int w, int h, SDL_Color tint);
-  const TextBlock& text(const DrawItem& item, DisplayLanguage lang);
-  void draw_text(const DrawItem& item, DisplayLanguage lang);
+  const TextBlock& text(const DrawItem& item, LangCode lang);
+  void draw_text(const DrawItem& item, LangCode lang);
   void draw_mesh(const DrawItem& item);
   void log_once(const std::string& key, const std::string& text);
 

@@ -25,7 +25,7 @@ std::string code_point(char32_t c) {
 
 void expect_covered(DisplayLanguage lang, const std::string& text, const std::string& where) {
   for (bool bold : {false, true}) {
-    std::optional<char32_t> missing = eng::sdl::first_uncovered(lang, text, bold);
+    std::optional<char32_t> missing = eng::sdl::first_uncovered(code(lang), text, bold);
     EXPECT_FALSE(missing) << where << " (" << to_string(lang) << (bold ? ", bold" : "")
                           << "): no glyph for " << code_point(*missing) << " in \"" << text << "\"";
   }
@@ -134,9 +134,9 @@ TEST(FontCoverageTest, EveryQuestionOfEveryVariant) {
 
 TEST(FontCoverageTest, ALetterNoFontHasIsFound) {
   // U+0378 is not assigned to any character, so no font can have it.
-  EXPECT_FALSE(eng::sdl::font_covers(DisplayLanguage::English, "abc \u0378"));
-  EXPECT_EQ(eng::sdl::first_uncovered(DisplayLanguage::English, "ab\u0378c"), U'\u0378');
-  EXPECT_TRUE(eng::sdl::font_covers(DisplayLanguage::Korean, "문제를 풀어요 7 + 5"));
+  EXPECT_FALSE(eng::sdl::font_covers("en", "abc \u0378"));
+  EXPECT_EQ(eng::sdl::first_uncovered("en", "ab\u0378c"), U'\u0378');
+  EXPECT_TRUE(eng::sdl::font_covers("ko", "문제를 풀어요 7 + 5"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
 #include "sdl/render_support.h"
+#include "state/DisplayLanguage.h"
 #include "state/GameManager.h"
 #include "support/counting_new.h"
 
@@ -86,7 +87,7 @@ TEST(FrameAllocations, DrawingAWaitingSceneOffScreenAllocatesNothing) {
   for (const char* lang : {"en-US", "ar-EG"}) {
     for (const char* scene : kScenes) {
       SCOPED_TRACE(std::string(scene) + " in " + lang);
-      eng::sdl::SdlRenderBackend backend(dir.path);
+      eng::sdl::SdlRenderBackend backend(dir.path, code_of_tag);
       backend.set_language(lang);
       eng::Engine engine(backend);
       // The first frames read the pictures, draw the texts and make the scaled copies.

@@ -49,11 +49,11 @@ TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
   eng::sdl::Assets assets(eng::data_root() / "assets");
   eng::sdl::Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
   eng::sdl::DrawList list = scene(w, h);
-  painter.paint(list, DisplayLanguage::English);
+  painter.paint(list, "en");
   std::vector<std::uint32_t> direct = canvas.pixels();
   EXPECT_EQ(painter.scaled_copies(), 0u);
-  painter.paint(list, DisplayLanguage::English);
-  painter.paint(list, DisplayLanguage::English);
+  painter.paint(list, "en");
+  painter.paint(list, "en");
   EXPECT_EQ(painter.scaled_copies(), 4u);  // the background and three cards
   std::vector<std::uint32_t> copied = canvas.pixels();
   ASSERT_EQ(direct.size(), copied.size());
@@ -68,7 +68,7 @@ TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
   // A picture whose size changes every frame gets no copies.
   for (int i = 0; i < 5; ++i) {
     list.items[1].rect.w += 3;
-    painter.paint(list, DisplayLanguage::English);
+    painter.paint(list, "en");
   }
   EXPECT_EQ(painter.scaled_copies(), 4u);
 }
