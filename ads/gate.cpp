@@ -50,7 +50,7 @@ void u::Start() {
 }
 
 void u::RequestInterstitial() {
-  request(ads::units().interstitial);
+  request(ads::units(engine()).interstitial);
 }
 
 void u::subscribe() {
@@ -94,5 +94,5 @@ void are::Start() {
 }
 
 void are::RequestInterstitial() {
-  request(ads::units().test);
+  request(ads::units(engine()).test);
 }

@@ -136,8 +136,9 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   options.timing = timing && std::string(timing) == "1";
 
   // The word problems are read and checked once, before anything is shown.
+  auto context = std::make_shared<GameContext>();
   try {
-    lesson::load_game_banks();
+    context->banks = lesson::load_game_banks();
   } catch (const lesson::BankError& e) {
     err << "kidsums: " << e.what() << '\n';
     return 1;
@@ -165,8 +166,8 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   // to.
   std::unique_ptr<eng::AdSdk> network = app::make_ad_network(settings, engine);
   backend->set_ads(network.get());
-  app::apply(settings);
-  scenes::register_game(engine);
+  app::apply(settings, *context);
+  scenes::register_game_with(engine, std::move(context));
   engine.LoadScene("main");
 
   run_frames(engine, *backend);

@@ -20,7 +20,7 @@ int run_render(const std::string& dir, const std::string& script, std::ostream& 
     err << "kidsums: cannot render: " << e.what() << '\n';
     return 1;
   }
-  ScriptedGame game(*backend, out);
+  ScriptedGame game(*backend, out, source.context);
   int status = game.runner.run(*source.in, err);
   out.flush();
   for (const std::string& failure : backend->write_failures())

@@ -41,8 +41,9 @@ std::int32_t subtraction(Exercise& e, eng::Random& r) {
   return e.ot;
 }
 
-void bank_problem(Exercise& e, int level, DisplayLanguage lang, eng::Random& r) {
-  const Bank& b = bank(level, lang);
+void bank_problem(Exercise& e, const Banks& banks, int level, DisplayLanguage lang,
+                  eng::Random& r) {
+  const Bank& b = banks.of(level, lang);
   float hi = level == 2 ? 18.9f : 35.9f;
   std::int32_t row = draw(r, 0.f, hi);
   e.bank_row = row;
@@ -96,12 +97,12 @@ Exercise class1_gui(eng::Random& r) {
   }
 }
 
-Exercise class2_scored(const LessonVariant& v, eng::Random& r) {
+Exercise class2_scored(const LessonVariant& v, const Banks& banks, eng::Random& r) {
   Exercise e;
   e.ds = 2;
   while (e.ds == 2 || e.ds == 3 || e.ds == 5 || e.ds == 6) e.ds = draw(r, -1.9f, 7.9f);
   if (e.ds == kBankProblem) {
-    bank_problem(e, 2, v.language, r);
+    bank_problem(e, banks, 2, v.language, r);
     return e;
   }
   for (;;) {
@@ -143,12 +144,12 @@ Exercise class2_scored(const LessonVariant& v, eng::Random& r) {
   }
 }
 
-Exercise class2_gui(eng::Random& r) {
+Exercise class2_gui(const Banks& banks, eng::Random& r) {
   Exercise e;
   e.ds = 2;
   while (e.ds == 2 || e.ds == 3) e.ds = draw(r, 0.f, 4.9f);
   if (e.ds == kBankProblem) {
-    bank_problem(e, 2, DisplayLanguage::Russian, r);
+    bank_problem(e, banks, 2, DisplayLanguage::Russian, r);
     return e;
   }
   for (;;) {
@@ -180,11 +181,11 @@ void division(Exercise& e, eng::Random& r) {
   keep(e, d, q);
 }
 
-Exercise class3_scored(const LessonVariant& v, eng::Random& r) {
+Exercise class3_scored(const LessonVariant& v, const Banks& banks, eng::Random& r) {
   Exercise e;
   e.ds = draw(r, 0.f, 6.9f);
   if (e.ds == kBankProblem) {
-    bank_problem(e, 3, v.language, r);
+    bank_problem(e, banks, 3, v.language, r);
     return e;
   }
   if (e.ds == 3) {
@@ -235,11 +236,11 @@ Exercise class3_scored(const LessonVariant& v, eng::Random& r) {
   }
 }
 
-Exercise class3_gui(eng::Random& r) {
+Exercise class3_gui(const Banks& banks, eng::Random& r) {
   Exercise e;
   e.ds = draw(r, 0.f, 4.9f);
   if (e.ds == kBankProblem) {
-    bank_problem(e, 3, DisplayLanguage::Russian, r);
+    bank_problem(e, banks, 3, DisplayLanguage::Russian, r);
     return e;
   }
   if (e.ds == 3) {
@@ -277,21 +278,22 @@ Exercise class3_gui(eng::Random& r) {
 Exercise generate_class1(const LessonVariant& v, eng::Random& random) {
   return v.gui ? class1_gui(random) : class1_scored(v, random);
 }
-Exercise generate_class2(const LessonVariant& v, eng::Random& random) {
-  return v.gui ? class2_gui(random) : class2_scored(v, random);
+Exercise generate_class2(const LessonVariant& v, const Banks& banks, eng::Random& random) {
+  return v.gui ? class2_gui(banks, random) : class2_scored(v, banks, random);
 }
-Exercise generate_class3(const LessonVariant& v, eng::Random& random) {
-  return v.gui ? class3_gui(random) : class3_scored(v, random);
+Exercise generate_class3(const LessonVariant& v, const Banks& banks, eng::Random& random) {
+  return v.gui ? class3_gui(banks, random) : class3_scored(v, banks, random);
 }
 
-Exercise generate(int class_level, const LessonVariant& v, eng::Random& random) {
+Exercise generate(int class_level, const LessonVariant& v, const Banks& banks,
+                  eng::Random& random) {
   switch (class_level) {
     case 1:
       return generate_class1(v, random);
     case 2:
-      return generate_class2(v, random);
+      return generate_class2(v, banks, random);
     case 3:
-      return generate_class3(v, random);
+      return generate_class3(v, banks, random);
     default:
       return {};
   }

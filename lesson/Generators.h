@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lesson/Banks.h"
 #include "lesson/LessonVariant.h"
 #include "platform/random.h"
 
@@ -38,11 +39,11 @@ inline std::int32_t draw(eng::Random& random, float lo, float hi) {
 }
 
 Exercise generate_class1(const LessonVariant& v, eng::Random& random);
-Exercise generate_class2(const LessonVariant& v, eng::Random& random);
-Exercise generate_class3(const LessonVariant& v, eng::Random& random);
+Exercise generate_class2(const LessonVariant& v, const Banks& banks, eng::Random& random);
+Exercise generate_class3(const LessonVariant& v, const Banks& banks, eng::Random& random);
 
 // The generator of a class level (1 to 3); any other level gives the empty exercise (kind 0,
 // answer 0, no text) without drawing.
-Exercise generate(int class_level, const LessonVariant& v, eng::Random& random);
+Exercise generate(int class_level, const LessonVariant& v, const Banks& banks, eng::Random& random);
 
 }  // namespace lesson

@@ -14,6 +14,7 @@
 #include "platform/data_root.h"
 #include "platform/sdl/fonts.h"
 #include "state/DisplayLanguage.h"
+#include "support/game_banks.h"
 
 namespace {
 
@@ -121,13 +122,13 @@ TEST(FontCoverageTest, EveryTextOfEverySceneInEveryLanguage) {
 // Every question text the generators make, with each fixed piece of every variant, over
 // enough exercises that every kind comes up many times.
 TEST(FontCoverageTest, EveryQuestionOfEveryVariant) {
-  lesson::load_game_banks();
   for (const LessonVariant& v : lesson_variants()) {
     eng::Random random;
     random.seed(11);
     std::set<std::string> questions;
     for (int level = 1; level <= 3; ++level)
-      for (int i = 0; i < 3000; ++i) questions.insert(lesson::generate(level, v, random).prim);
+      for (int i = 0; i < 3000; ++i)
+        questions.insert(lesson::generate(level, v, *testing_support::game_banks(), random).prim);
     for (const std::string& q : questions) expect_covered(v.language, q, v.type);
   }
 }

@@ -81,7 +81,6 @@ struct ChangeWatch {
 
 TEST(FrameAllocations, DrawingAWaitingSceneOffScreenAllocatesNothing) {
   ASSERT_EQ(sdl_counted, 0) << SDL_GetError();
-  lesson::load_game_banks();
   sdl_support::TempDir dir("frame-alloc");
   // Arabic texts start on the right and take other fonts.
   for (const char* lang : {"en-US", "ar-EG"}) {
@@ -122,7 +121,6 @@ TEST(FrameAllocations, DrawingAWaitingSceneOffScreenAllocatesNothing) {
 // voices play on SDL's dummy audio driver, whose thread does not depend on the machine's sound.
 TEST(FrameAllocations, AWaitingSceneInTheWindowAllocatesNothingWhetherPresentedOrNot) {
   ASSERT_EQ(sdl_counted, 0) << SDL_GetError();
-  lesson::load_game_banks();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SDL_Event expose{};

@@ -10,6 +10,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/text_renderer.h"
+#include "support/game_banks.h"
 
 namespace {
 
@@ -244,7 +245,6 @@ TEST(TextTest, WrappingBreaksWhereTheLineBreakingRulesAllow) {
 // two characters up: no line starts with a mark that must not start one, and none ends with
 // an opening bracket.
 TEST(TextTest, WrappedWordProblemsKeepTheirScriptsLineRules) {
-  lesson::load_game_banks();
   const std::u32string never_first_cjk =
       U"、。，．？！）」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
   const std::u32string never_last_cjk = U"（「『【〈《";
@@ -261,7 +261,7 @@ TEST(TextTest, WrappedWordProblemsKeepTheirScriptsLineRules) {
   auto count = [](std::u32string_view s) { return static_cast<float>(s.size()); };
   for (const auto& c : cases)
     for (int level : {2, 3})
-      for (const lesson::BankRow& row : lesson::bank(level, c.lang)) {
+      for (const lesson::BankRow& row : testing_support::game_banks()->of(level, c.lang)) {
         std::u32string text = eng::sdl::utf8_to_u32(row.text);
         for (int width = 2; width < static_cast<int>(text.size()); ++width) {
           std::vector<std::u32string> lines =
