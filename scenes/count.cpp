@@ -2,14 +2,14 @@
 // vanish and a voice says how many have been counted so far.
 #include "cards/tap_counting.h"
 #include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
 void register_count(eng::Engine& engine) {
   engine.register_scene("count", [](eng::Engine& e) {
-    eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
-    cam.add_camera();
+    eng::GameObject& cam = add_main_camera(e);
     cam.add<Kart>();
     cam.add<anima>();
     struct Thing {

@@ -1,6 +1,7 @@
 // The line-drawing scene "draw": one line drawn with the finger, on a light background.
 #include "extras/DrawLine.h"
 #include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -8,7 +9,7 @@ namespace scenes {
 void register_draw(eng::Engine& engine) {
   engine.register_scene("draw", [](eng::Engine& e) {
     // Light, but not so light that the additive green and red vanish in it.
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera().background = {0.62f, 0.58f, 0.78f, 1};
+    add_main_camera(e).camera()->background = {0.62f, 0.58f, 0.78f, 1};
     e.CreateObject("DrawLine").add<DrawLine>();
     add_home_button(e);
   });

@@ -3,6 +3,7 @@
 #include "ads/gate.h"
 
 #include "scenes/background.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -11,7 +12,7 @@ namespace {
 
 template <class Gate>
 void build_gate(eng::Engine& e) {
-  e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+  add_main_camera(e);
   add_background(e, "bg/menu");
   e.CreateObject("Gate").add<Gate>();
 }

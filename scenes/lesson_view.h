@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "scenes/scene_kit.h"
 
 namespace scenes {
 
@@ -21,8 +22,8 @@ inline eng::Vec2 layout_offset(eng::Vec2 world) {
 }
 
 inline eng::GameObject& add_lesson_camera(eng::Engine& e) {
-  eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
-  cam.add_camera().orthographicSize = kLessonViewHalf;
+  eng::GameObject& cam = add_main_camera(e);
+  cam.camera()->orthographicSize = kLessonViewHalf;
   return cam;
 }
 

@@ -11,6 +11,7 @@
 #include "menu/start_exit.h"
 #include "scenes/background.h"
 #include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -70,7 +71,7 @@ void picture_button(eng::Engine& e, const std::string& name, const std::string& 
 }
 
 void build_menu(eng::Engine& e) {
-  e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+  add_main_camera(e);
   add_background(e, "bg/menu");
   e.CreateObject("Mainmenu").add<Mainmenu>();
 

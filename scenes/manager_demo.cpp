@@ -1,5 +1,6 @@
 // A diagnostic scene: a camera and an object with GameManagerTest, which drives and logs the
 // game state.
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"
 
@@ -7,7 +8,7 @@ namespace scenes {
 
 void register_manager_demo(eng::Engine& engine) {
   engine.register_scene("manager_demo", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    add_main_camera(e);
     e.CreateObject("State").add<GameManagerTest>();
   });
 }

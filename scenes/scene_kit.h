@@ -1,0 +1,19 @@
+// Pieces every scene builds the same way.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace scenes {
+
+// The object the game and the scenario runner find the scene's camera by.
+inline constexpr const char* kMainCamera = "Main Camera";
+
+// The scene's main camera: the object "Main Camera" 10 units in front of the scene, with an
+// orthographic camera (its size and background as a camera starts with).
+inline eng::GameObject& add_main_camera(eng::Engine& e) {
+  eng::GameObject& cam = e.CreateObject(kMainCamera, {0, 0, -10});
+  cam.add_camera();
+  return cam;
+}
+
+}  // namespace scenes
