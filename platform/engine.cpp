@@ -265,10 +265,6 @@ GameObject* Engine::main_camera() const {
   return nullptr;
 }
 
-namespace {
-constexpr float kLayoutWidth = 800, kLayoutHeight = 480;
-}  // namespace
-
 float Engine::view_half_height() const {
   const GameObject* cam = main_camera();
   float half = cam ? cam->camera()->orthographicSize : 5.f;

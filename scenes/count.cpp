@@ -22,7 +22,7 @@ void register_count(eng::Engine& engine) {
                                    {"duck", {6, 2.3f, 0}},     {"fish", {-6, -2.1f, 0}},
                                    {"flower", {-3, -2.8f, 0}}, {"heart", {0, -1.6f, 0}},
                                    {"star", {3, -2.6f, 0}},    {"sun", {6, -1.7f, 0}}};
-    constexpr float kSize = 154.f / 96;  // the pictures are 154 px
+    constexpr float kSize = 154.f / kPicturePixelsPerUnit;  // the pictures are 154 px
     for (const Thing& t : things) {
       eng::GameObject& o = e.CreateObject(t.name, t.at);
       o.add_sprite(std::string("count/") + t.name, {kSize, kSize});

@@ -17,7 +17,7 @@ inline constexpr int kReadableQuestion = 16;
 // A world point of these scenes as an offset from the screen's centre in pixels of the 480-high
 // layout, for retained UI that stands by a world object (y grows downwards).
 inline eng::Vec2 layout_offset(eng::Vec2 world) {
-  float per_unit = 240.f / kLessonViewHalf;
+  float per_unit = (eng::kLayoutHeight / 2) / kLessonViewHalf;
   return {world.x * per_unit, -world.y * per_unit};
 }
 

@@ -5,6 +5,12 @@
 
 namespace scenes {
 
+// Pictures are drawn at 96 px per world unit: the world size of a picture of that many pixels.
+inline constexpr float kPicturePixelsPerUnit = 96;
+inline eng::Vec2 picture_size(float width_px, float height_px) {
+  return {width_px / kPicturePixelsPerUnit, height_px / kPicturePixelsPerUnit};
+}
+
 // The object the game and the scenario runner find the scene's camera by.
 inline constexpr const char* kMainCamera = "Main Camera";
 
