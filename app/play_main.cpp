@@ -15,6 +15,7 @@
 #include "platform/sdl/system.h"
 #include "scenes/scenes.h"
 #include "state/DisplayLanguage.h"
+#include "state/scene_names.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   backend->set_ads(network.get());
   app::apply(settings, *context);
   scenes::register_game_with(engine, std::move(context));
-  engine.LoadScene("main");
+  engine.LoadScene(scene_names::kMenu);
 
   run_frames(engine, *backend);
   engine.prefs().Save();

@@ -4,11 +4,12 @@
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
 void register_count(eng::Engine& engine) {
-  engine.register_scene("count", [](eng::Engine& e) {
+  engine.register_scene(scene_names::kCount, [](eng::Engine& e) {
     eng::GameObject& cam = add_main_camera(e);
     cam.add<Kart>();
     cam.add<anima>();

@@ -3,11 +3,12 @@
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
 void register_draw(eng::Engine& engine) {
-  engine.register_scene("draw", [](eng::Engine& e) {
+  engine.register_scene(scene_names::kDraw, [](eng::Engine& e) {
     // Light, but not so light that the additive green and red vanish in it.
     add_main_camera(e).camera()->background = {0.62f, 0.58f, 0.78f, 1};
     e.CreateObject("DrawLine").add<DrawLine>();

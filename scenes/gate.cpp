@@ -5,6 +5,7 @@
 #include "scenes/background.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -20,8 +21,8 @@ void build_gate(eng::Engine& e) {
 }  // namespace
 
 void register_gate(eng::Engine& engine) {
-  engine.register_scene("gate", build_gate<u>);
-  engine.register_scene("gate_test", build_gate<are>);
+  engine.register_scene(scene_names::kGate, build_gate<u>);
+  engine.register_scene(scene_names::kGateTest, build_gate<are>);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -66,8 +67,8 @@ void build_gui_lesson(eng::Engine& e) {
 }  // namespace
 
 void register_lesson(eng::Engine& engine) {
-  engine.register_scene("1r", build_lesson);
-  engine.register_scene("gui_lesson", build_gui_lesson);
+  engine.register_scene(scene_names::kLesson, build_lesson);
+  engine.register_scene(scene_names::kGuiLesson, build_gui_lesson);
 }
 
 }  // namespace scenes

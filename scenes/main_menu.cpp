@@ -13,6 +13,7 @@
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -98,7 +99,8 @@ void build_menu(eng::Engine& e) {
   picture_button<Buttonex>(e, "Exit", "e_en", at("Exit"));
 
   // The other play scenes, right to left from the bottom-right corner.
-  for (const char* scene : {"paint", "draw", "count", "timed"}) {
+  for (const char* scene :
+       {scene_names::kPaint, scene_names::kDraw, scene_names::kCount, scene_names::kTimed}) {
     std::string name = std::string("To") + scene;
     add_nav_button(e, name, std::string("nav/") + scene, scene, at(name.c_str()));
   }
@@ -109,7 +111,7 @@ void build_menu(eng::Engine& e) {
 }  // namespace
 
 void register_main_menu(eng::Engine& engine) {
-  engine.register_scene("main", build_menu);
+  engine.register_scene(scene_names::kMenu, build_menu);
 }
 
 }  // namespace scenes

@@ -3,11 +3,12 @@
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
 void register_manager_demo(eng::Engine& engine) {
-  engine.register_scene("manager_demo", [](eng::Engine& e) {
+  engine.register_scene(scene_names::kManagerDemo, [](eng::Engine& e) {
     add_main_camera(e);
     e.CreateObject("State").add<GameManagerTest>();
   });

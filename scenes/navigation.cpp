@@ -1,5 +1,7 @@
 #include "scenes/navigation.h"
 
+#include "state/scene_names.h"
+
 namespace scenes {
 
 eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const std::string& picture,
@@ -18,7 +20,7 @@ eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const s
 }
 
 eng::GameObject& add_home_button(eng::Engine& e) {
-  return add_nav_button(e, "Home", "nav/home", "gate", {{0, 0}, {36, 36}, {56, 56}});
+  return add_nav_button(e, "Home", "nav/home", scene_names::kGate, {{0, 0}, {36, 36}, {56, 56}});
 }
 
 }  // namespace scenes

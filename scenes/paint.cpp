@@ -3,6 +3,7 @@
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -21,7 +22,7 @@ void register_paint(eng::Engine& engine) {
   engine.register_template(ine::kStrokeTemplate, [](eng::GameObject& o) {
     stroke_line(o.add_line(), {0.95f, 0.2f, 0.55f, 1});  // a bright pink
   });
-  engine.register_scene("paint", [](eng::Engine& e) {
+  engine.register_scene(scene_names::kPaint, [](eng::Engine& e) {
     add_main_camera(e).camera()->background = {1, 0.97f, 0.88f, 1};
     eng::GameObject& brush = e.CreateObject("Brush");
     stroke_line(brush.add_line(), {1, 0.55f, 0.1f, 1});  // the open stroke: orange

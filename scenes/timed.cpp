@@ -11,6 +11,7 @@
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -56,7 +57,7 @@ void build_timed(eng::Engine& e) {
 }  // namespace
 
 void register_timed(eng::Engine& engine) {
-  engine.register_scene("timed", build_timed);
+  engine.register_scene(scene_names::kTimed, build_timed);
 }
 
 }  // namespace scenes
