@@ -23,6 +23,36 @@ std::int32_t sign_of(std::int32_t left, std::int32_t right) {
   return kSignGreater;
 }
 
+// The bounds of one draw.
+struct Bounds {
+  float lo, hi;
+};
+
+// a + b + c, drawn in that order within their bounds; equals ends the question (" = " in
+// class 2, "= " in class 3). Returns the answer.
+std::int32_t sum_of_three(Exercise& e, eng::Random& r, const Bounds (&bounds)[3],
+                          const char* equals) {
+  std::int32_t a = draw(r, bounds[0].lo, bounds[0].hi);
+  std::int32_t b = draw(r, bounds[1].lo, bounds[1].hi);
+  std::int32_t c = draw(r, bounds[2].lo, bounds[2].hi);
+  e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + equals;
+  e.ot = a + b + c;
+  keep(e, a, b, c);
+  return e.ot;
+}
+
+// a + b - c, as sum_of_three.
+std::int32_t sum_and_difference(Exercise& e, eng::Random& r, const Bounds (&bounds)[3],
+                                const char* equals) {
+  std::int32_t a = draw(r, bounds[0].lo, bounds[0].hi);
+  std::int32_t b = draw(r, bounds[1].lo, bounds[1].hi);
+  std::int32_t c = draw(r, bounds[2].lo, bounds[2].hi);
+  e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + equals;
+  e.ot = a + b - c;
+  keep(e, a, b, c);
+  return e.ot;
+}
+
 // Class 1 addition and subtraction; returns the result the try is judged by.
 std::int32_t addition(Exercise& e, eng::Random& r) {
   std::int32_t x = draw(r, 0.9f, 9.9f);
@@ -115,21 +145,9 @@ Exercise class2_scored(const LessonVariant& v, const Banks& banks, eng::Random& 
       keep(e, x, b);
       result = x;
     } else if (e.ds == 1) {  // sum of three
-      std::int32_t a = draw(r, 0.9f, 12.9f);
-      std::int32_t b = draw(r, 0.9f, 12.9f);
-      std::int32_t c = draw(r, 0.9f, 12.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + " = ";
-      e.ot = a + b + c;
-      keep(e, a, b, c);
-      result = e.ot;
+      result = sum_of_three(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, " = ");
     } else if (e.ds == 0) {  // sum and difference
-      std::int32_t a = draw(r, 0.8f, 20.9f);
-      std::int32_t b = draw(r, 5.8f, 20.9f);
-      std::int32_t c = draw(r, 0.8f, 20.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + " = ";
-      e.ot = a + b - c;
-      keep(e, a, b, c);
-      result = e.ot;
+      result = sum_and_difference(e, r, {{0.8f, 20.9f}, {5.8f, 20.9f}, {0.8f, 20.9f}}, " = ");
     } else {  // insert the sign; the second number drawn stands first
       std::int32_t a = draw(r, 0.8f, 19.9f);
       std::int32_t b = draw(r, 0.8f, 19.9f);
@@ -153,21 +171,10 @@ Exercise class2_gui(const Banks& banks, eng::Random& r) {
     return e;
   }
   for (;;) {
-    std::int32_t a, b, c;
-    if (e.ds == 1) {
-      a = draw(r, 0.9f, 12.9f);
-      b = draw(r, 0.9f, 12.9f);
-      c = draw(r, 0.9f, 12.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + " = ";
-      e.ot = a + b + c;
-    } else {
-      a = draw(r, 0.8f, 12.9f);
-      b = draw(r, 0.8f, 12.9f);
-      c = draw(r, 0.8f, 9.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + " = ";
-      e.ot = a + b - c;
-    }
-    keep(e, a, b, c);
+    if (e.ds == 1)
+      sum_of_three(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, " = ");
+    else
+      sum_and_difference(e, r, {{0.8f, 12.9f}, {0.8f, 12.9f}, {0.8f, 9.9f}}, " = ");
     if (in(e.ot, 1, 20)) return e;
   }
 }
@@ -209,21 +216,9 @@ Exercise class3_scored(const LessonVariant& v, const Banks& banks, eng::Random& 
       keep(e, p, q);
       result = p * q;
     } else if (e.ds == 1) {  // sum of three
-      std::int32_t a = draw(r, 0.9f, 32.9f);
-      std::int32_t b = draw(r, 0.9f, 52.9f);
-      std::int32_t c = draw(r, 0.9f, 9.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + "= ";
-      e.ot = a + b + c;
-      keep(e, a, b, c);
-      result = e.ot;
+      result = sum_of_three(e, r, {{0.9f, 32.9f}, {0.9f, 52.9f}, {0.9f, 9.9f}}, "= ");
     } else if (e.ds == 0) {  // sum and difference
-      std::int32_t a = draw(r, 0.8f, 32.9f);
-      std::int32_t b = draw(r, 8.8f, 52.9f);
-      std::int32_t c = draw(r, 0.8f, 52.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + "= ";
-      e.ot = a + b - c;
-      keep(e, a, b, c);
-      result = e.ot;
+      result = sum_and_difference(e, r, {{0.8f, 32.9f}, {8.8f, 52.9f}, {0.8f, 52.9f}}, "= ");
     } else {  // product
       std::int32_t p = draw(r, 0.9f, 22.9f);
       std::int32_t q = draw(r, 0.9f, 22.9f);
@@ -249,19 +244,9 @@ Exercise class3_gui(const Banks& banks, eng::Random& r) {
   }
   for (;;) {
     if (e.ds == 1) {
-      std::int32_t a = draw(r, 0.9f, 22.9f);
-      std::int32_t b = draw(r, 0.9f, 22.9f);
-      std::int32_t c = draw(r, 0.9f, 9.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + "= ";
-      e.ot = a + b + c;
-      keep(e, a, b, c);
+      sum_of_three(e, r, {{0.9f, 22.9f}, {0.9f, 22.9f}, {0.9f, 9.9f}}, "= ");
     } else if (e.ds == 0) {
-      std::int32_t a = draw(r, 0.8f, 22.9f);
-      std::int32_t b = draw(r, 0.8f, 22.9f);
-      std::int32_t c = draw(r, 0.8f, 9.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + "= ";
-      e.ot = a + b - c;
-      keep(e, a, b, c);
+      sum_and_difference(e, r, {{0.8f, 22.9f}, {0.8f, 22.9f}, {0.8f, 9.9f}}, "= ");
     } else {
       std::int32_t p = draw(r, 0.9f, 12.9f);
       std::int32_t q = draw(r, 0.9f, 12.9f);
