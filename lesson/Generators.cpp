@@ -91,9 +91,9 @@ Exercise class1_scored(const LessonVariant& v, eng::Random& r) {
   for (;;) {
     if (e.ds == -10) e.ds = draw(r, -2.9f, 1.9f);
     std::int32_t result = 0;
-    if (e.ds == 1) {
+    if (e.ds == kAddition) {
       result = addition(e, r);
-    } else if (e.ds == 0) {
+    } else if (e.ds == kSubtraction) {
       result = subtraction(e, r);
     } else if (e.ds == kInsertSign) {
       std::int32_t x = draw(r, 0.8f, 9.9f);
@@ -122,31 +122,34 @@ Exercise class1_gui(eng::Random& r) {
   Exercise e;
   for (;;) {
     e.ds = draw(r, 0.f, 1.9f);
-    std::int32_t result = e.ds == 1 ? addition(e, r) : subtraction(e, r);
+    std::int32_t result = e.ds == kAddition ? addition(e, r) : subtraction(e, r);
     if (in(result, 1, 10)) return e;
   }
 }
 
 Exercise class2_scored(const LessonVariant& v, const Banks& banks, eng::Random& r) {
   Exercise e;
-  e.ds = 2;
-  while (e.ds == 2 || e.ds == 3 || e.ds == 5 || e.ds == 6) e.ds = draw(r, -1.9f, 7.9f);
+  // Drawn until it is a kind of class 2.
+  e.ds = kProduct;
+  while (e.ds == kProduct || e.ds == kDivision || e.ds == kMissingFactor ||
+         e.ds == kMissingDividend)
+    e.ds = draw(r, -1.9f, 7.9f);
   if (e.ds == kBankProblem) {
     bank_problem(e, banks, 2, v.language, r);
     return e;
   }
   for (;;) {
     std::int32_t result = 0;
-    if (e.ds == 7) {  // missing addend
+    if (e.ds == kMissingAddend) {
       std::int32_t x = draw(r, 0.9f, 23.9f);
       std::int32_t b = draw(r, 0.9f, 23.9f);
       e.prim = " x +" + to_string(b) + " = " + to_string(x + b);
       e.ot = x;
       keep(e, x, b);
       result = x;
-    } else if (e.ds == 1) {  // sum of three
+    } else if (e.ds == kSumOfThree) {
       result = sum_of_three(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, " = ");
-    } else if (e.ds == 0) {  // sum and difference
+    } else if (e.ds == kSumAndDifference) {
       result = sum_and_difference(e, r, {{0.8f, 20.9f}, {5.8f, 20.9f}, {0.8f, 20.9f}}, " = ");
     } else {  // insert the sign; the second number drawn stands first
       std::int32_t a = draw(r, 0.8f, 19.9f);
@@ -164,14 +167,15 @@ Exercise class2_scored(const LessonVariant& v, const Banks& banks, eng::Random& 
 
 Exercise class2_gui(const Banks& banks, eng::Random& r) {
   Exercise e;
-  e.ds = 2;
-  while (e.ds == 2 || e.ds == 3) e.ds = draw(r, 0.f, 4.9f);
+  // Drawn until it is a kind of the class 2 GUI lesson.
+  e.ds = kProduct;
+  while (e.ds == kProduct || e.ds == kDivision) e.ds = draw(r, 0.f, 4.9f);
   if (e.ds == kBankProblem) {
     bank_problem(e, banks, 2, DisplayLanguage::Russian, r);
     return e;
   }
   for (;;) {
-    if (e.ds == 1)
+    if (e.ds == kSumOfThree)
       sum_of_three(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, " = ");
     else
       sum_and_difference(e, r, {{0.8f, 12.9f}, {0.8f, 12.9f}, {0.8f, 9.9f}}, " = ");
@@ -195,29 +199,29 @@ Exercise class3_scored(const LessonVariant& v, const Banks& banks, eng::Random& 
     bank_problem(e, banks, 3, v.language, r);
     return e;
   }
-  if (e.ds == 3) {
+  if (e.ds == kDivision) {
     division(e, r);
     return e;
   }
   for (;;) {
     std::int32_t result = 0;
-    if (e.ds == 6) {  // missing dividend
+    if (e.ds == kMissingDividend) {
       std::int32_t p = draw(r, 1.4f, 9.9f);
       std::int32_t q = draw(r, 1.4f, 9.9f);
       e.prim = " x / " + to_string(p) + " = " + to_string(q);
       e.ot = p * q;
       keep(e, p, q);
       result = p * q;
-    } else if (e.ds == 5) {  // missing factor
+    } else if (e.ds == kMissingFactor) {
       std::int32_t p = draw(r, 1.4f, 9.9f);
       std::int32_t q = draw(r, 1.4f, 9.9f);
       e.prim = " x * " + to_string(q) + " = " + to_string(p * q);
       e.ot = p;
       keep(e, p, q);
       result = p * q;
-    } else if (e.ds == 1) {  // sum of three
+    } else if (e.ds == kSumOfThree) {
       result = sum_of_three(e, r, {{0.9f, 32.9f}, {0.9f, 52.9f}, {0.9f, 9.9f}}, "= ");
-    } else if (e.ds == 0) {  // sum and difference
+    } else if (e.ds == kSumAndDifference) {
       result = sum_and_difference(e, r, {{0.8f, 32.9f}, {8.8f, 52.9f}, {0.8f, 52.9f}}, "= ");
     } else {  // product
       std::int32_t p = draw(r, 0.9f, 22.9f);
@@ -238,14 +242,14 @@ Exercise class3_gui(const Banks& banks, eng::Random& r) {
     bank_problem(e, banks, 3, DisplayLanguage::Russian, r);
     return e;
   }
-  if (e.ds == 3) {
+  if (e.ds == kDivision) {
     division(e, r);
     return e;
   }
   for (;;) {
-    if (e.ds == 1) {
+    if (e.ds == kSumOfThree) {
       sum_of_three(e, r, {{0.9f, 22.9f}, {0.9f, 22.9f}, {0.9f, 9.9f}}, "= ");
-    } else if (e.ds == 0) {
+    } else if (e.ds == kSumAndDifference) {
       sum_and_difference(e, r, {{0.8f, 22.9f}, {0.8f, 22.9f}, {0.8f, 9.9f}}, "= ");
     } else {
       std::int32_t p = draw(r, 0.9f, 12.9f);

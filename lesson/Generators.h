@@ -14,9 +14,18 @@
 namespace lesson {
 
 // Exercise kinds (ds).
-inline constexpr std::int32_t kMissingNumber = -2;  // class 1
-inline constexpr std::int32_t kInsertSign = -1;     // classes 1 and 2; ot is a sign code
-inline constexpr std::int32_t kBankProblem = 4;     // classes 2 and 3
+inline constexpr std::int32_t kMissingNumber = -2;    // class 1
+inline constexpr std::int32_t kInsertSign = -1;       // classes 1 and 2; ot is a sign code
+inline constexpr std::int32_t kSubtraction = 0;       // class 1
+inline constexpr std::int32_t kAddition = 1;          // class 1
+inline constexpr std::int32_t kSumAndDifference = 0;  // classes 2 and 3
+inline constexpr std::int32_t kSumOfThree = 1;        // classes 2 and 3
+inline constexpr std::int32_t kProduct = 2;           // class 3
+inline constexpr std::int32_t kDivision = 3;          // class 3
+inline constexpr std::int32_t kBankProblem = 4;       // classes 2 and 3
+inline constexpr std::int32_t kMissingFactor = 5;     // class 3
+inline constexpr std::int32_t kMissingDividend = 6;   // class 3
+inline constexpr std::int32_t kMissingAddend = 7;     // class 2
 
 // Sign codes: how the left side compares with the right side.
 inline constexpr std::int32_t kSignEqual = -1;
