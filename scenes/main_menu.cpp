@@ -27,15 +27,6 @@ eng::UiRect at(const char* name) {
   return menu::place(name).wide;
 }
 
-// Wires the object's button to a click method of its behaviour.
-template <class B>
-void wire(eng::GameObject& o, B& behaviour, void (B::*click)(), eng::UiRect rect) {
-  eng::Button& button = o.add_button();
-  button.rect = rect;
-  button.owner = &behaviour;
-  button.on_click = [&behaviour, click] { (behaviour.*click)(); };
-}
-
 eng::Text& add_label(eng::GameObject& o, eng::UiRect rect, int size) {
   eng::Text& text = o.add_text();
   text.rect = rect;

@@ -22,4 +22,14 @@ inline eng::GameObject& add_main_camera(eng::Engine& e) {
   return cam;
 }
 
+// Gives the object a UI button at rect whose click runs a method of its behaviour (the
+// behaviour owns the click, as the runner's "click" command finds it).
+template <class B>
+void wire(eng::GameObject& o, B& behaviour, void (B::*click)(), eng::UiRect rect) {
+  eng::Button& button = o.add_button();
+  button.rect = rect;
+  button.owner = &behaviour;
+  button.on_click = [&behaviour, click] { (behaviour.*click)(); };
+}
+
 }  // namespace scenes
