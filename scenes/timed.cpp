@@ -20,26 +20,15 @@ namespace {
 // The board keeps clear of the stopwatch, whose left edge is at x = 6.
 constexpr float kBoardReach = 5.8f;
 
-template <class T>
-void add_variant(eng::GameObject& cam, eng::GameObject& label, eng::GUISkin& skin) {
-  T& v = cam.add<T>();
-  v.gtext = &label;
-  v.mySkin = &skin;
-  v.board_reach = kBoardReach;
-}
-
 void build_timed(eng::Engine& e) {
   eng::GameObject& cam = add_lesson_camera(e);
   cam.add<z_ras2>();
   add_background(e, "bg/lesson");
-  // The controller moves the board to its place above the cards and lays the question on it.
-  e.CreateObject("0_9175c_99c9df4b_orig")
-      .add_sprite("0_9175c_99c9df4b_orig", {2 * kBoardReach, 4.2f});
-  eng::GameObject& label = e.CreateObject("Question");
-  label.add_text().min_pixels = kReadableQuestion;
+  add_board(e, kBoardReach);
+  eng::GameObject& label = add_question_label(e);
   eng::GUISkin& skin = e.skin("lesson");
-  add_variant<NewPref>(cam, label, skin);
-  add_variant<NewPref3>(cam, label, skin);
+  add_variant<NewPref>(cam, true, label, skin, kBoardReach);
+  add_variant<NewPref3>(cam, true, label, skin, kBoardReach);
   cam.add<game2>();
 
   // Where the result picture appears; hidden when it does.
