@@ -8,7 +8,7 @@ void u1::Start() {
 }
 
 void u1::RequestBanner() {
-  bannerView = engine().ads().CreateBanner(ads::units().banner, eng::AdSize::Banner(),
+  bannerView = engine().ads().CreateBanner(ads::units(engine()).banner, eng::AdSize::Banner(),
                                            eng::AdPosition::BottomLeft);
   bannerView->LoadAd();
 }

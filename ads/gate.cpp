@@ -2,13 +2,10 @@
 
 #include "ads/units.h"
 #include "state/GameManager.h"
-
-namespace {
-constexpr const char* kMenu = "main";
-}
+#include "state/scene_names.h"
 
 void InterstitialGate::Next1(double seconds) {
-  StartRoutine(seconds, eng::Clock::Game, [this] { engine().LoadScene(kMenu); });
+  StartRoutine(seconds, eng::Clock::Game, [this] { engine().LoadScene(scene_names::kMenu); });
 }
 
 void InterstitialGate::draw() {
@@ -23,7 +20,7 @@ void InterstitialGate::request(const std::string& unit) {
 
 void InterstitialGate::decide() {
   if (r_num <= 4) {
-    engine().LoadScene(kMenu);
+    engine().LoadScene(scene_names::kMenu);
     return;
   }
   show_if_loaded();
@@ -50,7 +47,7 @@ void u::Start() {
 }
 
 void u::RequestInterstitial() {
-  request(ads::units().interstitial);
+  request(ads::units(engine()).interstitial);
 }
 
 void u::subscribe() {
@@ -78,7 +75,7 @@ void u::HandleOnAdClosed() {
   engine().Log("HandleAdClosed event received");
   // The handlers run on the game thread (the engine hands the network's events over at the
   // start of a frame), so the scene load is asked for there.
-  engine().LoadScene(kMenu);
+  engine().LoadScene(scene_names::kMenu);
 }
 
 // --- are
@@ -94,5 +91,5 @@ void are::Start() {
 }
 
 void are::RequestInterstitial() {
-  request(ads::units().test);
+  request(ads::units(engine()).test);
 }

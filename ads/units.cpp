@@ -1,19 +1,13 @@
 #include "ads/units.h"
 
+#include "state/game_context.h"
+
 namespace ads {
 
-namespace {
-AdUnits& current() {
-  static AdUnits u;
-  return u;
-}
-}  // namespace
-
-const AdUnits& units() {
-  return current();
-}
-void set_units(AdUnits units) {
-  current() = std::move(units);
+const AdUnits& units(eng::Engine& engine) {
+  static const AdUnits game_units;
+  const GameContext& context = GameContext::of(engine);
+  return context.units ? *context.units : game_units;
 }
 
 }  // namespace ads

@@ -1,8 +1,10 @@
 // The advertising unit identifiers the ad elements request. The app may replace them from its
-// settings at start; until then they are the game's own units.
+// settings at start, in the game context it builds; without that they are the game's own.
 #pragma once
 
 #include <string>
+
+#include "platform/engine.h"
 
 namespace ads {
 
@@ -13,8 +15,8 @@ struct AdUnits {
   std::string banner = "ca-app-pub-5081726354091827/1357924680";  // the banner u1
 };
 
-// The units in force (read on the game thread when an ad element sets itself up).
-const AdUnits& units();
-void set_units(AdUnits units);
+// The units in force in that engine's game context (read on the game thread when an ad
+// element sets itself up).
+const AdUnits& units(eng::Engine& engine);
 
 }  // namespace ads

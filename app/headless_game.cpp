@@ -6,17 +6,21 @@
 #include "lesson/Banks.h"
 #include "scenes/scenes.h"
 
-ScriptedGame::ScriptedGame(eng::ScriptableBackend& backend, std::ostream& trace_out)
+ScriptedGame::ScriptedGame(eng::ScriptableBackend& backend, std::ostream& trace_out,
+                           std::shared_ptr<GameContext> context)
     : trace(trace_out), engine(backend, &trace), runner(engine, backend, trace) {
   trace.set_engine(&engine);
-  scenes::register_game(engine);
+  if (context)
+    scenes::register_game_with(engine, std::move(context));
+  else
+    scenes::register_game(engine);
   add_game_dumps(runner);
 }
 
 void open_script(const std::string& script, std::istream& standard_input, std::ostream& err,
                  ScriptSource& source) {
   try {
-    lesson::load_game_banks();
+    source.context->banks = lesson::load_game_banks();
   } catch (const lesson::BankError& e) {
     err << "kidsums: " << e.what() << '\n';
     source.status = 1;

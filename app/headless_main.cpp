@@ -7,7 +7,7 @@ int run_headless(const std::string& script, std::istream& in, std::ostream& out,
   ScriptSource source;
   open_script(script, in, err, source);
   if (!source.in) return source.status;
-  HeadlessGame game(out);
+  HeadlessGame game(out, source.context);
   int status = game.runner.run(*source.in, err);
   out.flush();
   return status;

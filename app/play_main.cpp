@@ -16,6 +16,8 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/system.h"
 #include "scenes/scenes.h"
+#include "state/DisplayLanguage.h"
+#include "state/scene_names.h"
 
 namespace {
 
@@ -104,6 +106,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
     return 2;
   }
   eng::sdl::WindowOptions options;
+  options.language_code = code_of_tag;
   std::optional<std::uint64_t> seed;
   std::string record;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -139,8 +142,9 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   options.timing = timing && std::string(timing) == "1";
 
   // The word problems are read and checked once, before anything is shown.
+  auto context = std::make_shared<GameContext>();
   try {
-    lesson::load_game_banks();
+    context->banks = lesson::load_game_banks();
   } catch (const lesson::BankError& e) {
     err << "kidsums: " << e.what() << '\n';
     return 1;
@@ -178,10 +182,10 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   // to.
   std::unique_ptr<eng::AdSdk> network = app::make_ad_network(settings, engine);
   backend->set_ads(network.get());
-  app::apply(settings);
-  scenes::register_game(engine);
-  if (recorder) recorder->start(in_use, "main");
-  engine.LoadScene("main");
+  app::apply(settings, *context);
+  scenes::register_game_with(engine, std::move(context));
+  if (recorder) recorder->start(in_use, scene_names::kMenu);
+  engine.LoadScene(scene_names::kMenu);
 
   run_frames(engine, *backend);
   engine.prefs().Save();

@@ -6,6 +6,7 @@
 
 #include "app/headless_game.h"
 #include "platform/sdl/render_backend.h"
+#include "state/DisplayLanguage.h"
 
 int run_render(const std::string& dir, const std::string& script, std::ostream& out,
                std::ostream& err) {
@@ -14,12 +15,12 @@ int run_render(const std::string& dir, const std::string& script, std::ostream& 
   if (!source.in) return source.status;
   std::unique_ptr<eng::sdl::SdlRenderBackend> backend;
   try {
-    backend = std::make_unique<eng::sdl::SdlRenderBackend>(dir);
+    backend = std::make_unique<eng::sdl::SdlRenderBackend>(dir, code_of_tag);
   } catch (const std::runtime_error& e) {
     err << "kidsums: cannot render: " << e.what() << '\n';
     return 1;
   }
-  ScriptedGame game(*backend, out);
+  ScriptedGame game(*backend, out, source.context);
   int status = game.runner.run(*source.in, err);
   out.flush();
   for (const std::string& failure : backend->write_failures())

@@ -143,8 +143,8 @@ Settings load_settings(std::vector<std::string>& args, const std::filesystem::pa
   return s;
 }
 
-void apply(const Settings& settings) {
-  ads::set_units(settings.units);
+void apply(const Settings& settings, GameContext& context) {
+  context.units = std::make_shared<const ads::AdUnits>(settings.units);
 }
 
 std::unique_ptr<eng::AdSdk> make_ad_network(const Settings& settings, eng::Engine& engine) {

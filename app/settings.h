@@ -18,6 +18,7 @@
 
 #include "ads/units.h"
 #include "platform/engine.h"
+#include "state/game_context.h"
 
 namespace app {
 
@@ -56,8 +57,8 @@ Settings parse_settings_file(const std::string& text, const std::string& source,
 Settings load_settings(std::vector<std::string>& args, const std::filesystem::path& default_file,
                        const std::function<void(const std::string&)>& log);
 
-// Makes the ad elements request the units of the settings.
-void apply(const Settings& settings);
+// Makes the ad elements of the game with that context request the units of the settings.
+void apply(const Settings& settings, GameContext& context);
 
 // The network the settings name, posting its events to the engine's game thread. Destroy it
 // before the engine.

@@ -53,8 +53,9 @@ int run_stats(const std::vector<std::string>& args, std::ostream& out, std::ostr
            "N exercises (at least 1)\n";
     return 2;
   }
+  std::shared_ptr<const lesson::Banks> banks;
   try {
-    lesson::load_game_banks();
+    banks = lesson::load_game_banks();
   } catch (const lesson::BankError& e) {
     err << "kidsums: " << e.what() << '\n';
     return 1;
@@ -65,7 +66,7 @@ int run_stats(const std::vector<std::string>& args, std::ostream& out, std::ostr
   std::map<int, long long> kinds, rows;
   long long bank = 0;
   for (long long i = 0; i < n; ++i) {
-    lesson::Exercise e = lesson::generate(static_cast<int>(level), v, random);
+    lesson::Exercise e = lesson::generate(static_cast<int>(level), v, *banks, random);
     ++kinds[e.ds];
     if (e.bank_row >= 0) {
       ++rows[e.bank_row];

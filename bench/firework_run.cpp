@@ -67,7 +67,6 @@ void push_click(float x, float y) {
 }  // namespace
 
 int main() {
-  lesson::load_game_banks();
   eng::sdl::SdlBackend window({});
   eng::Engine engine(window);
   engine.random().seed(7);

@@ -12,14 +12,21 @@
 
 namespace {
 
+// A game context with the banks loaded, as the app builds it at start.
+std::shared_ptr<GameContext> game_context() {
+  auto context = std::make_shared<GameContext>();
+  context->banks = lesson::load_game_banks();
+  return context;
+}
+
 void BM_GenerateExercise(benchmark::State& state) {
-  lesson::load_game_banks();
+  std::shared_ptr<const lesson::Banks> banks = lesson::load_game_banks();
   const int level = static_cast<int>(state.range(0));
   const LessonVariant& v = lesson_variants()[static_cast<std::size_t>(state.range(1))];
   eng::Random random;
   random.seed(7);
   for (auto _ : state) {
-    lesson::Exercise e = lesson::generate(level, v, random);
+    lesson::Exercise e = lesson::generate(level, v, *banks, random);
     benchmark::DoNotOptimize(e);
   }
 }
@@ -30,10 +37,9 @@ BENCHMARK(BM_GenerateExercise)
     ->Unit(benchmark::kNanosecond);
 
 void BM_LoadLessonScene(benchmark::State& state) {
-  lesson::load_game_banks();
   eng::HeadlessBackend backend;
   eng::Engine engine(backend);
-  scenes::register_game(engine);
+  scenes::register_game_with(engine, game_context());
   GameManager::Instance().SetType(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     engine.LoadScene("1r");
@@ -44,10 +50,9 @@ BENCHMARK(BM_LoadLessonScene)->Arg(1)->Arg(3)->ArgName("class")->Unit(benchmark:
 
 // One frame of a lesson waiting for its answer: the cards look for taps and for "shar".
 void BM_LessonFrame(benchmark::State& state) {
-  lesson::load_game_banks();
   eng::HeadlessBackend backend;
   eng::Engine engine(backend);
-  scenes::register_game(engine);
+  scenes::register_game_with(engine, game_context());
   GameManager::Instance().SetType(2);
   engine.LoadScene("1r");
   engine.run_frame(1.0 / 60);

@@ -18,7 +18,6 @@ struct Window {
   explicit Window(int class_level) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    lesson::load_game_banks();
     scenes::register_game(engine);
     GameManager::Instance().SetType(class_level);
   }

@@ -2,6 +2,7 @@
 
 #include "state/DisplayLanguage.h"
 #include "state/GameManager.h"
+#include "state/scene_names.h"
 
 // Follow-up after a right answer, in seconds of real time.
 namespace {
@@ -43,7 +44,8 @@ void ka_p::play_voice() {
 }
 
 void ka_p::Next1() {
-  StartRoutine(kReloadAfterShow, eng::Clock::Real, [this] { engine().LoadScene("1r"); });
+  StartRoutine(kReloadAfterShow, eng::Clock::Real,
+               [this] { engine().LoadScene(scene_names::kLesson); });
 }
 
 void ka_p::Next2() {
@@ -56,5 +58,6 @@ void ka_p::Next2() {
 }
 
 void ka_p::Next3() {
-  StartRoutine(kReloadWithoutShow, eng::Clock::Real, [this] { engine().LoadScene("1r"); });
+  StartRoutine(kReloadWithoutShow, eng::Clock::Real,
+               [this] { engine().LoadScene(scene_names::kLesson); });
 }

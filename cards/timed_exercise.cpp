@@ -5,6 +5,7 @@
 
 #include "cards/ka_p.h"
 #include "cards/ka_p2.h"
+#include "state/scene_names.h"
 
 namespace {
 constexpr int kFirstCard = -10, kLastCard = 99;  // the card values the swap looks for
@@ -57,7 +58,8 @@ void game2::show_result(bool right) {
 }
 
 void game2::Next1() {
-  StartRoutine(kReloadAfter, eng::Clock::Real, [this] { engine().LoadScene("1r"); });
+  StartRoutine(kReloadAfter, eng::Clock::Real,
+               [this] { engine().LoadScene(scene_names::kLesson); });
 }
 
 void countt::Start() {

@@ -6,19 +6,11 @@
 
 #include "platform/data_root.h"
 #include "platform/files.h"
+#include "state/game_context.h"
 
 namespace lesson {
 
 namespace {
-
-struct Banks {
-  PerLanguage<Bank> class2, class3;
-};
-
-std::unique_ptr<Banks>& banks_in_use() {
-  static std::unique_ptr<Banks> banks;
-  return banks;
-}
 
 [[noreturn]] void fail(const std::filesystem::path& file, const std::string& what) {
   throw BankError("problem bank " + file.generic_string() + ": " + what);
@@ -104,25 +96,21 @@ Bank parse_bank(const std::string& content, const std::filesystem::path& file, i
   return bank;
 }
 
-void load_banks(const std::filesystem::path& dir) {
-  auto loaded = std::make_unique<Banks>();
+std::shared_ptr<const Banks> load_banks(const std::filesystem::path& dir) {
+  auto loaded = std::make_shared<Banks>();
   load_class(dir, 2, kClass2Rows, loaded->class2);
   load_class(dir, 3, kClass3Rows, loaded->class3);
-  banks_in_use() = std::move(loaded);
+  return loaded;
 }
 
-void load_game_banks() {
-  load_banks(eng::data_root() / "lesson" / "banks");
+std::shared_ptr<const Banks> load_game_banks() {
+  return load_banks(eng::data_root() / "lesson" / "banks");
 }
 
-bool banks_loaded() {
-  return banks_in_use() != nullptr;
-}
-
-const Bank& bank(int class_level, DisplayLanguage lang) {
-  if (!banks_loaded()) load_game_banks();
-  const Banks& b = *banks_in_use();
-  return pick(class_level == 2 ? b.class2 : b.class3, lang);
+const Banks& banks_of(eng::Engine& engine) {
+  GameContext& context = GameContext::of(engine);
+  if (!context.banks) context.banks = load_game_banks();
+  return *context.banks;
 }
 
 }  // namespace lesson

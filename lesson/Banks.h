@@ -1,15 +1,17 @@
 // The word-problem banks: per class level (2 and 3) and display language a fixed table of
-// problems, each a text and its answer. They are loaded and checked once when the app starts;
-// the generators only read the loaded tables.
+// problems, each a text and its answer. The app loads and checks them once when it starts and
+// puts them in the game context; the generators only read the loaded tables.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/engine.h"
 #include "state/DisplayLanguage.h"
 
 namespace lesson {
@@ -36,19 +38,27 @@ inline constexpr int kClass3Rows = 36;
 // integer with the blanks around it ignored. Throws BankError.
 Bank parse_bank(const std::string& content, const std::filesystem::path& file, int rows);
 
-// Reads dir/class2_LL.json and dir/class3_LL.json for every display language (LL its code),
-// checks them (row counts, each answer an integer and equal to the Russian row's) and makes
-// them the banks in use. Throws BankError; the banks in use stay as they were then.
-void load_banks(const std::filesystem::path& dir);
+// Every bank: one per class level (2 and 3) and display language.
+class Banks {
+ public:
+  PerLanguage<Bank> class2, class3;
+  // The bank of class level 2 or 3 in that language.
+  const Bank& of(int class_level, DisplayLanguage lang) const {
+    return pick(class_level == 2 ? class2 : class3, lang);
+  }
+};
+
+// Reads dir/class2_LL.json and dir/class3_LL.json for every display language (LL its code)
+// and checks them (row counts, each answer an integer and equal to the Russian row's).
+// Throws BankError.
+std::shared_ptr<const Banks> load_banks(const std::filesystem::path& dir);
 
 // load_banks of the game's own data folder (lesson/banks under the data root); what the
 // window app and the headless runner call at start.
-void load_game_banks();
+std::shared_ptr<const Banks> load_game_banks();
 
-bool banks_loaded();
-
-// The bank of class level 2 or 3 in that language. Loads the game's banks first when nothing
-// has loaded any (a program that skipped the start-up load).
-const Bank& bank(int class_level, DisplayLanguage lang);
+// The banks in that engine's game context. Loads the game's banks into it first when it has
+// none (a program that skipped the start-up load).
+const Banks& banks_of(eng::Engine& engine);
 
 }  // namespace lesson

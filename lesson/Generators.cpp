@@ -23,6 +23,36 @@ std::int32_t sign_of(std::int32_t left, std::int32_t right) {
   return kSignGreater;
 }
 
+// The bounds of one draw.
+struct Bounds {
+  float lo, hi;
+};
+
+// a + b + c, drawn in that order within their bounds; equals ends the question (" = " in
+// class 2, "= " in class 3). Returns the answer.
+std::int32_t sum_of_three(Exercise& e, eng::Random& r, const Bounds (&bounds)[3],
+                          const char* equals) {
+  std::int32_t a = draw(r, bounds[0].lo, bounds[0].hi);
+  std::int32_t b = draw(r, bounds[1].lo, bounds[1].hi);
+  std::int32_t c = draw(r, bounds[2].lo, bounds[2].hi);
+  e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + equals;
+  e.ot = a + b + c;
+  keep(e, a, b, c);
+  return e.ot;
+}
+
+// a + b - c, as sum_of_three.
+std::int32_t sum_and_difference(Exercise& e, eng::Random& r, const Bounds (&bounds)[3],
+                                const char* equals) {
+  std::int32_t a = draw(r, bounds[0].lo, bounds[0].hi);
+  std::int32_t b = draw(r, bounds[1].lo, bounds[1].hi);
+  std::int32_t c = draw(r, bounds[2].lo, bounds[2].hi);
+  e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + equals;
+  e.ot = a + b - c;
+  keep(e, a, b, c);
+  return e.ot;
+}
+
 // Class 1 addition and subtraction; returns the result the try is judged by.
 std::int32_t addition(Exercise& e, eng::Random& r) {
   std::int32_t x = draw(r, 0.9f, 9.9f);
@@ -41,8 +71,9 @@ std::int32_t subtraction(Exercise& e, eng::Random& r) {
   return e.ot;
 }
 
-void bank_problem(Exercise& e, int level, DisplayLanguage lang, eng::Random& r) {
-  const Bank& b = bank(level, lang);
+void bank_problem(Exercise& e, const Banks& banks, int level, DisplayLanguage lang,
+                  eng::Random& r) {
+  const Bank& b = banks.of(level, lang);
   float hi = level == 2 ? 18.9f : 35.9f;
   std::int32_t row = draw(r, 0.f, hi);
   e.bank_row = row;
@@ -60,9 +91,9 @@ Exercise class1_scored(const LessonVariant& v, eng::Random& r) {
   for (;;) {
     if (e.ds == -10) e.ds = draw(r, -2.9f, 1.9f);
     std::int32_t result = 0;
-    if (e.ds == 1) {
+    if (e.ds == kAddition) {
       result = addition(e, r);
-    } else if (e.ds == 0) {
+    } else if (e.ds == kSubtraction) {
       result = subtraction(e, r);
     } else if (e.ds == kInsertSign) {
       std::int32_t x = draw(r, 0.8f, 9.9f);
@@ -91,44 +122,35 @@ Exercise class1_gui(eng::Random& r) {
   Exercise e;
   for (;;) {
     e.ds = draw(r, 0.f, 1.9f);
-    std::int32_t result = e.ds == 1 ? addition(e, r) : subtraction(e, r);
+    std::int32_t result = e.ds == kAddition ? addition(e, r) : subtraction(e, r);
     if (in(result, 1, 10)) return e;
   }
 }
 
-Exercise class2_scored(const LessonVariant& v, eng::Random& r) {
+Exercise class2_scored(const LessonVariant& v, const Banks& banks, eng::Random& r) {
   Exercise e;
-  e.ds = 2;
-  while (e.ds == 2 || e.ds == 3 || e.ds == 5 || e.ds == 6) e.ds = draw(r, -1.9f, 7.9f);
+  // Drawn until it is a kind of class 2.
+  e.ds = kProduct;
+  while (e.ds == kProduct || e.ds == kDivision || e.ds == kMissingFactor ||
+         e.ds == kMissingDividend)
+    e.ds = draw(r, -1.9f, 7.9f);
   if (e.ds == kBankProblem) {
-    bank_problem(e, 2, v.language, r);
+    bank_problem(e, banks, 2, v.language, r);
     return e;
   }
   for (;;) {
     std::int32_t result = 0;
-    if (e.ds == 7) {  // missing addend
+    if (e.ds == kMissingAddend) {
       std::int32_t x = draw(r, 0.9f, 23.9f);
       std::int32_t b = draw(r, 0.9f, 23.9f);
       e.prim = " x +" + to_string(b) + " = " + to_string(x + b);
       e.ot = x;
       keep(e, x, b);
       result = x;
-    } else if (e.ds == 1) {  // sum of three
-      std::int32_t a = draw(r, 0.9f, 12.9f);
-      std::int32_t b = draw(r, 0.9f, 12.9f);
-      std::int32_t c = draw(r, 0.9f, 12.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + " = ";
-      e.ot = a + b + c;
-      keep(e, a, b, c);
-      result = e.ot;
-    } else if (e.ds == 0) {  // sum and difference
-      std::int32_t a = draw(r, 0.8f, 20.9f);
-      std::int32_t b = draw(r, 5.8f, 20.9f);
-      std::int32_t c = draw(r, 0.8f, 20.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + " = ";
-      e.ot = a + b - c;
-      keep(e, a, b, c);
-      result = e.ot;
+    } else if (e.ds == kSumOfThree) {
+      result = sum_of_three(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, " = ");
+    } else if (e.ds == kSumAndDifference) {
+      result = sum_and_difference(e, r, {{0.8f, 20.9f}, {5.8f, 20.9f}, {0.8f, 20.9f}}, " = ");
     } else {  // insert the sign; the second number drawn stands first
       std::int32_t a = draw(r, 0.8f, 19.9f);
       std::int32_t b = draw(r, 0.8f, 19.9f);
@@ -143,30 +165,20 @@ Exercise class2_scored(const LessonVariant& v, eng::Random& r) {
   }
 }
 
-Exercise class2_gui(eng::Random& r) {
+Exercise class2_gui(const Banks& banks, eng::Random& r) {
   Exercise e;
-  e.ds = 2;
-  while (e.ds == 2 || e.ds == 3) e.ds = draw(r, 0.f, 4.9f);
+  // Drawn until it is a kind of the class 2 GUI lesson.
+  e.ds = kProduct;
+  while (e.ds == kProduct || e.ds == kDivision) e.ds = draw(r, 0.f, 4.9f);
   if (e.ds == kBankProblem) {
-    bank_problem(e, 2, DisplayLanguage::Russian, r);
+    bank_problem(e, banks, 2, DisplayLanguage::Russian, r);
     return e;
   }
   for (;;) {
-    std::int32_t a, b, c;
-    if (e.ds == 1) {
-      a = draw(r, 0.9f, 12.9f);
-      b = draw(r, 0.9f, 12.9f);
-      c = draw(r, 0.9f, 12.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + " = ";
-      e.ot = a + b + c;
-    } else {
-      a = draw(r, 0.8f, 12.9f);
-      b = draw(r, 0.8f, 12.9f);
-      c = draw(r, 0.8f, 9.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + " = ";
-      e.ot = a + b - c;
-    }
-    keep(e, a, b, c);
+    if (e.ds == kSumOfThree)
+      sum_of_three(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, " = ");
+    else
+      sum_and_difference(e, r, {{0.8f, 12.9f}, {0.8f, 12.9f}, {0.8f, 9.9f}}, " = ");
     if (in(e.ot, 1, 20)) return e;
   }
 }
@@ -180,49 +192,37 @@ void division(Exercise& e, eng::Random& r) {
   keep(e, d, q);
 }
 
-Exercise class3_scored(const LessonVariant& v, eng::Random& r) {
+Exercise class3_scored(const LessonVariant& v, const Banks& banks, eng::Random& r) {
   Exercise e;
   e.ds = draw(r, 0.f, 6.9f);
   if (e.ds == kBankProblem) {
-    bank_problem(e, 3, v.language, r);
+    bank_problem(e, banks, 3, v.language, r);
     return e;
   }
-  if (e.ds == 3) {
+  if (e.ds == kDivision) {
     division(e, r);
     return e;
   }
   for (;;) {
     std::int32_t result = 0;
-    if (e.ds == 6) {  // missing dividend
+    if (e.ds == kMissingDividend) {
       std::int32_t p = draw(r, 1.4f, 9.9f);
       std::int32_t q = draw(r, 1.4f, 9.9f);
       e.prim = " x / " + to_string(p) + " = " + to_string(q);
       e.ot = p * q;
       keep(e, p, q);
       result = p * q;
-    } else if (e.ds == 5) {  // missing factor
+    } else if (e.ds == kMissingFactor) {
       std::int32_t p = draw(r, 1.4f, 9.9f);
       std::int32_t q = draw(r, 1.4f, 9.9f);
       e.prim = " x * " + to_string(q) + " = " + to_string(p * q);
       e.ot = p;
       keep(e, p, q);
       result = p * q;
-    } else if (e.ds == 1) {  // sum of three
-      std::int32_t a = draw(r, 0.9f, 32.9f);
-      std::int32_t b = draw(r, 0.9f, 52.9f);
-      std::int32_t c = draw(r, 0.9f, 9.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + "= ";
-      e.ot = a + b + c;
-      keep(e, a, b, c);
-      result = e.ot;
-    } else if (e.ds == 0) {  // sum and difference
-      std::int32_t a = draw(r, 0.8f, 32.9f);
-      std::int32_t b = draw(r, 8.8f, 52.9f);
-      std::int32_t c = draw(r, 0.8f, 52.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + "= ";
-      e.ot = a + b - c;
-      keep(e, a, b, c);
-      result = e.ot;
+    } else if (e.ds == kSumOfThree) {
+      result = sum_of_three(e, r, {{0.9f, 32.9f}, {0.9f, 52.9f}, {0.9f, 9.9f}}, "= ");
+    } else if (e.ds == kSumAndDifference) {
+      result = sum_and_difference(e, r, {{0.8f, 32.9f}, {8.8f, 52.9f}, {0.8f, 52.9f}}, "= ");
     } else {  // product
       std::int32_t p = draw(r, 0.9f, 22.9f);
       std::int32_t q = draw(r, 0.9f, 22.9f);
@@ -235,32 +235,22 @@ Exercise class3_scored(const LessonVariant& v, eng::Random& r) {
   }
 }
 
-Exercise class3_gui(eng::Random& r) {
+Exercise class3_gui(const Banks& banks, eng::Random& r) {
   Exercise e;
   e.ds = draw(r, 0.f, 4.9f);
   if (e.ds == kBankProblem) {
-    bank_problem(e, 3, DisplayLanguage::Russian, r);
+    bank_problem(e, banks, 3, DisplayLanguage::Russian, r);
     return e;
   }
-  if (e.ds == 3) {
+  if (e.ds == kDivision) {
     division(e, r);
     return e;
   }
   for (;;) {
-    if (e.ds == 1) {
-      std::int32_t a = draw(r, 0.9f, 22.9f);
-      std::int32_t b = draw(r, 0.9f, 22.9f);
-      std::int32_t c = draw(r, 0.9f, 9.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + "= ";
-      e.ot = a + b + c;
-      keep(e, a, b, c);
-    } else if (e.ds == 0) {
-      std::int32_t a = draw(r, 0.8f, 22.9f);
-      std::int32_t b = draw(r, 0.8f, 22.9f);
-      std::int32_t c = draw(r, 0.8f, 9.9f);
-      e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + "= ";
-      e.ot = a + b - c;
-      keep(e, a, b, c);
+    if (e.ds == kSumOfThree) {
+      sum_of_three(e, r, {{0.9f, 22.9f}, {0.9f, 22.9f}, {0.9f, 9.9f}}, "= ");
+    } else if (e.ds == kSumAndDifference) {
+      sum_and_difference(e, r, {{0.8f, 22.9f}, {0.8f, 22.9f}, {0.8f, 9.9f}}, "= ");
     } else {
       std::int32_t p = draw(r, 0.9f, 12.9f);
       std::int32_t q = draw(r, 0.9f, 12.9f);
@@ -277,21 +267,22 @@ Exercise class3_gui(eng::Random& r) {
 Exercise generate_class1(const LessonVariant& v, eng::Random& random) {
   return v.gui ? class1_gui(random) : class1_scored(v, random);
 }
-Exercise generate_class2(const LessonVariant& v, eng::Random& random) {
-  return v.gui ? class2_gui(random) : class2_scored(v, random);
+Exercise generate_class2(const LessonVariant& v, const Banks& banks, eng::Random& random) {
+  return v.gui ? class2_gui(banks, random) : class2_scored(v, banks, random);
 }
-Exercise generate_class3(const LessonVariant& v, eng::Random& random) {
-  return v.gui ? class3_gui(random) : class3_scored(v, random);
+Exercise generate_class3(const LessonVariant& v, const Banks& banks, eng::Random& random) {
+  return v.gui ? class3_gui(banks, random) : class3_scored(v, banks, random);
 }
 
-Exercise generate(int class_level, const LessonVariant& v, eng::Random& random) {
+Exercise generate(int class_level, const LessonVariant& v, const Banks& banks,
+                  eng::Random& random) {
   switch (class_level) {
     case 1:
       return generate_class1(v, random);
     case 2:
-      return generate_class2(v, random);
+      return generate_class2(v, banks, random);
     case 3:
-      return generate_class3(v, random);
+      return generate_class3(v, banks, random);
     default:
       return {};
   }

@@ -7,15 +7,25 @@
 #include <cstdint>
 #include <string>
 
+#include "lesson/Banks.h"
 #include "lesson/LessonVariant.h"
 #include "platform/random.h"
 
 namespace lesson {
 
 // Exercise kinds (ds).
-inline constexpr std::int32_t kMissingNumber = -2;  // class 1
-inline constexpr std::int32_t kInsertSign = -1;     // classes 1 and 2; ot is a sign code
-inline constexpr std::int32_t kBankProblem = 4;     // classes 2 and 3
+inline constexpr std::int32_t kMissingNumber = -2;    // class 1
+inline constexpr std::int32_t kInsertSign = -1;       // classes 1 and 2; ot is a sign code
+inline constexpr std::int32_t kSubtraction = 0;       // class 1
+inline constexpr std::int32_t kAddition = 1;          // class 1
+inline constexpr std::int32_t kSumAndDifference = 0;  // classes 2 and 3
+inline constexpr std::int32_t kSumOfThree = 1;        // classes 2 and 3
+inline constexpr std::int32_t kProduct = 2;           // class 3
+inline constexpr std::int32_t kDivision = 3;          // class 3
+inline constexpr std::int32_t kBankProblem = 4;       // classes 2 and 3
+inline constexpr std::int32_t kMissingFactor = 5;     // class 3
+inline constexpr std::int32_t kMissingDividend = 6;   // class 3
+inline constexpr std::int32_t kMissingAddend = 7;     // class 2
 
 // Sign codes: how the left side compares with the right side.
 inline constexpr std::int32_t kSignEqual = -1;
@@ -38,11 +48,11 @@ inline std::int32_t draw(eng::Random& random, float lo, float hi) {
 }
 
 Exercise generate_class1(const LessonVariant& v, eng::Random& random);
-Exercise generate_class2(const LessonVariant& v, eng::Random& random);
-Exercise generate_class3(const LessonVariant& v, eng::Random& random);
+Exercise generate_class2(const LessonVariant& v, const Banks& banks, eng::Random& random);
+Exercise generate_class3(const LessonVariant& v, const Banks& banks, eng::Random& random);
 
 // The generator of a class level (1 to 3); any other level gives the empty exercise (kind 0,
 // answer 0, no text) without drawing.
-Exercise generate(int class_level, const LessonVariant& v, eng::Random& random);
+Exercise generate(int class_level, const LessonVariant& v, const Banks& banks, eng::Random& random);
 
 }  // namespace lesson

@@ -52,8 +52,8 @@ void LessonController::take(const lesson::Exercise& e, int class_level) {
   ot = e.ot;
   prim = e.prim;
   if (e.ds == lesson::kBankProblem && class_level >= 2) {
-    const lesson::Bank& bank =
-        lesson::bank(class_level, variant_->gui ? DisplayLanguage::Russian : variant_->language);
+    const lesson::Bank& bank = lesson::banks_of(engine()).of(
+        class_level, variant_->gui ? DisplayLanguage::Russian : variant_->language);
     lis.clear();
     lis.reserve(bank.size());
     for (const lesson::BankRow& row : bank) lis.push_back({row.text, row.answer_text});
@@ -64,10 +64,10 @@ void LessonController::Gener_pr() {
   take(lesson::generate_class1(*variant_, engine().random()), 1);
 }
 void LessonController::Gener_pr2() {
-  take(lesson::generate_class2(*variant_, engine().random()), 2);
+  take(lesson::generate_class2(*variant_, lesson::banks_of(engine()), engine().random()), 2);
 }
 void LessonController::Gener_pr3() {
-  take(lesson::generate_class3(*variant_, engine().random()), 3);
+  take(lesson::generate_class3(*variant_, lesson::banks_of(engine()), engine().random()), 3);
 }
 
 void LessonController::Awake() {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/components.h"
+
 namespace menu {
 
 namespace {
@@ -52,7 +54,9 @@ const Place& place(std::string_view name) {
 
 float MenuLayout::tall_gain(int width, int height) {
   float w = static_cast<float>(width), h = static_cast<float>(height);
-  float wide = std::min(w / 800, h / 480), tall = std::min(w / 480, h / 800);
+  // The wide layout, and the same turned upright.
+  float wide = std::min(w / eng::kLayoutWidth, h / eng::kLayoutHeight);
+  float tall = std::min(w / eng::kLayoutHeight, h / eng::kLayoutWidth);
   return tall > wide ? tall / wide : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "menu/start_exit.h"
 
 #include "state/DisplayLanguage.h"
+#include "state/scene_names.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void PictureButton::Start() {
 }
 
 void Buttonst::Fun() {
-  engine().LoadScene("1r");
+  engine().LoadScene(scene_names::kLesson);
 }
 
 void Buttonex::Fun() {

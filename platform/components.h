@@ -27,6 +27,9 @@ struct Sprite {
   int order = 0;  // higher draws later
 };
 
+// Scenes and the retained UI are laid out for a screen of this size in pixels.
+inline constexpr float kLayoutWidth = 800, kLayoutHeight = 480;
+
 // Where a retained UI element sits: its centre is at anchor × screen size plus offset × scale,
 // where scale is the engine's ui_scale(): the layout is made for a screen of 800x480 pixels and
 // scaled as large as it fits.

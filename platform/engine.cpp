@@ -6,7 +6,21 @@
 namespace eng {
 
 namespace {
-Engine* g_current = nullptr;
+// The engines alive, oldest first, and the one whose frame or scene load is running.
+std::vector<Engine*> g_alive;
+Engine* g_running = nullptr;
+
+// Makes an engine the current one while it runs game code, and puts the last one back after.
+class Running {
+ public:
+  explicit Running(Engine* e) : was_(g_running) { g_running = e; }
+  ~Running() { g_running = was_; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  Engine* was_;
+};
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
@@ -29,7 +43,7 @@ const char* to_string(ResourceKind kind) {
 Engine::Engine(Backend& backend, Observer* observer)
     : backend_(backend), observer_(observer ? observer : &null_observer_), random_(observer_) {
   prefs_ = std::make_unique<Prefs>(backend_.make_storage(), observer_);
-  g_current = this;
+  g_alive.push_back(this);
   backend_.attach(*this);
   prefs_->reload();
 }
@@ -38,12 +52,13 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (!o->destroying_) destroy_now(*o);
   objects_.clear();
-  if (g_current == this) g_current = nullptr;
+  std::erase(g_alive, this);
 }
 
 Engine& Engine::current() {
-  assert(g_current && "no engine is running");
-  return *g_current;
+  if (g_running) return *g_running;
+  assert(!g_alive.empty() && "no engine is running");
+  return *g_alive.back();
 }
 
 void Engine::set_observer(Observer* observer) {
@@ -79,6 +94,7 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::load_now(const std::string& name) {
+  Running running(this);
   if (!resource_exists(ResourceKind::Scene, name)) {
     report_missing(ResourceKind::Scene, name);
     return;
@@ -249,10 +265,6 @@ GameObject* Engine::main_camera() const {
   return nullptr;
 }
 
-namespace {
-constexpr float kLayoutWidth = 800, kLayoutHeight = 480;
-}  // namespace
-
 float Engine::view_half_height() const {
   const GameObject* cam = main_camera();
   float half = cam ? cam->camera()->orthographicSize : 5.f;
@@ -369,6 +381,7 @@ void Engine::run_routines() {
 }
 
 void Engine::run_frame(double real_dt) {
+  Running running(this);
   struct FrameScope {
     bool& flag;
     explicit FrameScope(bool& f) : flag(f) { flag = true; }

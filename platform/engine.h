@@ -39,6 +39,14 @@ struct Time {
   std::uint64_t frameCount = 0;
 };
 
+// What the game keeps for one engine (its loaded data, its settings, its singletons' slots):
+// the game defines it, the app builds it once and hands it to the engine, which keeps it as
+// long as itself.
+class Context {
+ public:
+  virtual ~Context() = default;
+};
+
 class Engine {
  public:
   using SceneBuilder = std::function<void(Engine&)>;
@@ -49,8 +57,13 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine the game runs in (one at a time).
+  // The engine the game runs in: the one running a frame or a scene load, else the newest
+  // engine alive. Several engines may live in one program, each with its own context.
   static Engine& current();
+
+  // The game's context; null until the game hands one over.
+  Context* context() const { return context_.get(); }
+  void set_context(std::shared_ptr<Context> context) { context_ = std::move(context); }
 
   // --- scenes and templates
   void register_scene(const std::string& name, SceneBuilder builder);
@@ -185,6 +198,8 @@ class Engine {
   MainThreadQueue main_thread_;
   Time time_;
   Input input_;
+  // Before the objects, so that it outlives them: their destruction may still reach it.
+  std::shared_ptr<Context> context_;
 
   std::map<std::string, SceneBuilder> scenes_;
   std::map<std::string, TemplateFactory> templates_;

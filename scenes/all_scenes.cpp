@@ -2,6 +2,11 @@
 
 namespace scenes {
 
+void register_game_with(eng::Engine& engine, std::shared_ptr<GameContext> context) {
+  engine.set_context(std::move(context));
+  register_game(engine);
+}
+
 void register_game(eng::Engine& engine) {
   register_manager_demo(engine);
   register_card_templates(engine);

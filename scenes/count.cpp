@@ -2,14 +2,15 @@
 // vanish and a voice says how many have been counted so far.
 #include "cards/tap_counting.h"
 #include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
 void register_count(eng::Engine& engine) {
-  engine.register_scene("count", [](eng::Engine& e) {
-    eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
-    cam.add_camera();
+  engine.register_scene(scene_names::kCount, [](eng::Engine& e) {
+    eng::GameObject& cam = add_main_camera(e);
     cam.add<Kart>();
     cam.add<anima>();
     struct Thing {
@@ -22,7 +23,7 @@ void register_count(eng::Engine& engine) {
                                    {"duck", {6, 2.3f, 0}},     {"fish", {-6, -2.1f, 0}},
                                    {"flower", {-3, -2.8f, 0}}, {"heart", {0, -1.6f, 0}},
                                    {"star", {3, -2.6f, 0}},    {"sun", {6, -1.7f, 0}}};
-    constexpr float kSize = 154.f / 96;  // the pictures are 154 px
+    constexpr float kSize = 154.f / kPicturePixelsPerUnit;  // the pictures are 154 px
     for (const Thing& t : things) {
       eng::GameObject& o = e.CreateObject(t.name, t.at);
       o.add_sprite(std::string("count/") + t.name, {kSize, kSize});

@@ -1,14 +1,16 @@
 // The line-drawing scene "draw": one line drawn with the finger, on a light background.
 #include "extras/DrawLine.h"
 #include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
 void register_draw(eng::Engine& engine) {
-  engine.register_scene("draw", [](eng::Engine& e) {
+  engine.register_scene(scene_names::kDraw, [](eng::Engine& e) {
     // Light, but not so light that the additive green and red vanish in it.
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera().background = {0.62f, 0.58f, 0.78f, 1};
+    add_main_camera(e).camera()->background = {0.62f, 0.58f, 0.78f, 1};
     e.CreateObject("DrawLine").add<DrawLine>();
     add_home_button(e);
   });

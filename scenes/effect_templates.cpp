@@ -1,15 +1,11 @@
 // Templates of the effects that the answer cards and the timed exercise create: the rising
 // "shar", the firework "pp", and the result pictures of the timed exercise.
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
 namespace {
-
-// Pictures are drawn at 96 px per world unit.
-eng::Vec2 size_of(float width_px, float height_px) {
-  return {width_px / 96, height_px / 96};
-}
 
 void sprite_template(eng::Engine& e, const std::string& picture, eng::Vec2 size, int order) {
   e.register_template(picture, [picture, size, order](eng::GameObject& o) {
@@ -20,7 +16,7 @@ void sprite_template(eng::Engine& e, const std::string& picture, eng::Vec2 size,
 }  // namespace
 
 void register_effect_templates(eng::Engine& engine) {
-  sprite_template(engine, "shar", size_of(144, 211), 3);
+  sprite_template(engine, "shar", picture_size(144, 211), 3);
   engine.register_template("pp", [](eng::GameObject& o) {
     eng::ParticleBurst& burst = o.add_particles();
     burst.picture = "pp/spark";
@@ -31,7 +27,7 @@ void register_effect_templates(eng::Engine& engine) {
                     {0.2f, 0.6f, 1, 1}, {1, 0.3f, 0.9f, 1},  {1, 1, 1, 1}};
   });
   // The paint splat lies under the result picture beside it.
-  sprite_template(engine, "le/paintsplat", size_of(576, 480), 1);
+  sprite_template(engine, "le/paintsplat", picture_size(576, 480), 1);
   // The result pictures stand at x = 7; the camera of the timed exercise sees up to x = 9 in
   // every window shape, so 2.4 units keep them whole.
   sprite_template(engine, "le/k1", {2.4f, 2.4f}, 2);

@@ -3,7 +3,9 @@
 #include "ads/gate.h"
 
 #include "scenes/background.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -11,7 +13,7 @@ namespace {
 
 template <class Gate>
 void build_gate(eng::Engine& e) {
-  e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+  add_main_camera(e);
   add_background(e, "bg/menu");
   e.CreateObject("Gate").add<Gate>();
 }
@@ -19,8 +21,8 @@ void build_gate(eng::Engine& e) {
 }  // namespace
 
 void register_gate(eng::Engine& engine) {
-  engine.register_scene("gate", build_gate<u>);
-  engine.register_scene("gate_test", build_gate<are>);
+  engine.register_scene(scene_names::kGate, build_gate<u>);
+  engine.register_scene(scene_names::kGateTest, build_gate<are>);
 }
 
 }  // namespace scenes

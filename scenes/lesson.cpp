@@ -8,34 +8,21 @@
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
 namespace {
 
-eng::GameObject& add_board(eng::Engine& e) {
-  // The controller moves the board to its place above the cards.
-  eng::GameObject& board = e.CreateObject("0_9175c_99c9df4b_orig");
-  board.add_sprite("0_9175c_99c9df4b_orig", {14.f, 4.2f});  // 1344 x 403 px
-  return board;
-}
-
-template <class T>
-void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng::GUISkin& skin) {
-  T& v = enabled ? cam.add<T>() : cam.add_disabled<T>();
-  v.gtext = &label;
-  v.mySkin = &skin;
-}
+// The lesson's board is 14 units wide; the variants may place it up to the view's edges.
+constexpr float kBoardHalfWidth = 7;
 
 void build_lesson(eng::Engine& e) {
   eng::GameObject& cam = add_lesson_camera(e);
   cam.add<z_ras>();
   add_background(e, "bg/lesson");
-  add_board(e);
-  // The question label: the controller lays it over the board. A word problem stays readable
-  // in a narrow window, where the UI is drawn smaller.
-  eng::GameObject& label = e.CreateObject("Question");
-  label.add_text().min_pixels = kReadableQuestion;
+  add_board(e, kBoardHalfWidth);
+  eng::GameObject& label = add_question_label(e);
   eng::GUISkin& skin = e.skin("lesson");
   add_variant<NewPref>(cam, true, label, skin);
   add_variant<NewPref1>(cam, false, label, skin);
@@ -57,7 +44,7 @@ void build_gui_lesson(eng::Engine& e) {
   // The selector only sets the GUI scale factor here: it finds none of its variants.
   cam.add<z_ras>();
   add_background(e, "bg/lesson");
-  add_board(e);
+  add_board(e, kBoardHalfWidth);
   NewPref1& lesson = cam.add<NewPref1>();
   lesson.mySkin = &e.skin("lesson");
   add_home_button(e);
@@ -66,8 +53,8 @@ void build_gui_lesson(eng::Engine& e) {
 }  // namespace
 
 void register_lesson(eng::Engine& engine) {
-  engine.register_scene("1r", build_lesson);
-  engine.register_scene("gui_lesson", build_gui_lesson);
+  engine.register_scene(scene_names::kLesson, build_lesson);
+  engine.register_scene(scene_names::kGuiLesson, build_gui_lesson);
 }
 
 }  // namespace scenes

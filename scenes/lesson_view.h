@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "scenes/scene_kit.h"
 
 namespace scenes {
 
@@ -16,13 +17,41 @@ inline constexpr int kReadableQuestion = 16;
 // A world point of these scenes as an offset from the screen's centre in pixels of the 480-high
 // layout, for retained UI that stands by a world object (y grows downwards).
 inline eng::Vec2 layout_offset(eng::Vec2 world) {
-  float per_unit = 240.f / kLessonViewHalf;
+  float per_unit = (eng::kLayoutHeight / 2) / kLessonViewHalf;
   return {world.x * per_unit, -world.y * per_unit};
 }
 
+// The board the question is laid on, reach world units to each side of its centre; the
+// controller moves it to its place above the cards.
+inline eng::GameObject& add_board(eng::Engine& e, float reach) {
+  eng::GameObject& board = e.CreateObject("0_9175c_99c9df4b_orig");
+  board.add_sprite("0_9175c_99c9df4b_orig", {2 * reach, 4.2f});  // 1344 x 403 px
+  return board;
+}
+
+// The question label; the controller lays it over the board. A word problem stays readable in
+// a narrow window, where the UI is drawn smaller.
+inline eng::GameObject& add_question_label(eng::Engine& e) {
+  eng::GameObject& label = e.CreateObject("Question");
+  label.add_text().min_pixels = kReadableQuestion;
+  return label;
+}
+
+// A lesson variant T on the camera, enabled or not, showing its question on the label, drawing
+// its GUI with the skin and keeping the board within reach of the middle (0: up to the view's
+// edges).
+template <class T>
+void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng::GUISkin& skin,
+                 float board_reach = 0) {
+  T& v = enabled ? cam.add<T>() : cam.add_disabled<T>();
+  v.gtext = &label;
+  v.mySkin = &skin;
+  v.board_reach = board_reach;
+}
+
 inline eng::GameObject& add_lesson_camera(eng::Engine& e) {
-  eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
-  cam.add_camera().orthographicSize = kLessonViewHalf;
+  eng::GameObject& cam = add_main_camera(e);
+  cam.camera()->orthographicSize = kLessonViewHalf;
   return cam;
 }
 

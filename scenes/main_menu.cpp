@@ -11,7 +11,9 @@
 #include "menu/start_exit.h"
 #include "scenes/background.h"
 #include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -23,15 +25,6 @@ constexpr const char* kButtonPicture = "menu/button";
 // tall window).
 eng::UiRect at(const char* name) {
   return menu::place(name).wide;
-}
-
-// Wires the object's button to a click method of its behaviour.
-template <class B>
-void wire(eng::GameObject& o, B& behaviour, void (B::*click)(), eng::UiRect rect) {
-  eng::Button& button = o.add_button();
-  button.rect = rect;
-  button.owner = &behaviour;
-  button.on_click = [&behaviour, click] { (behaviour.*click)(); };
 }
 
 eng::Text& add_label(eng::GameObject& o, eng::UiRect rect, int size) {
@@ -70,7 +63,7 @@ void picture_button(eng::Engine& e, const std::string& name, const std::string& 
 }
 
 void build_menu(eng::Engine& e) {
-  e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+  add_main_camera(e);
   add_background(e, "bg/menu");
   e.CreateObject("Mainmenu").add<Mainmenu>();
 
@@ -97,7 +90,8 @@ void build_menu(eng::Engine& e) {
   picture_button<Buttonex>(e, "Exit", "e_en", at("Exit"));
 
   // The other play scenes, right to left from the bottom-right corner.
-  for (const char* scene : {"paint", "draw", "count", "timed"}) {
+  for (const char* scene :
+       {scene_names::kPaint, scene_names::kDraw, scene_names::kCount, scene_names::kTimed}) {
     std::string name = std::string("To") + scene;
     add_nav_button(e, name, std::string("nav/") + scene, scene, at(name.c_str()));
   }
@@ -108,7 +102,7 @@ void build_menu(eng::Engine& e) {
 }  // namespace
 
 void register_main_menu(eng::Engine& engine) {
-  engine.register_scene("main", build_menu);
+  engine.register_scene(scene_names::kMenu, build_menu);
 }
 
 }  // namespace scenes

@@ -1,13 +1,15 @@
 // A diagnostic scene: a camera and an object with GameManagerTest, which drives and logs the
 // game state.
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
 void register_manager_demo(eng::Engine& engine) {
-  engine.register_scene("manager_demo", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+  engine.register_scene(scene_names::kManagerDemo, [](eng::Engine& e) {
+    add_main_camera(e);
     e.CreateObject("State").add<GameManagerTest>();
   });
 }

@@ -1,5 +1,8 @@
 #include "scenes/navigation.h"
 
+#include "scenes/scene_kit.h"
+#include "state/scene_names.h"
+
 namespace scenes {
 
 eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const std::string& picture,
@@ -7,10 +10,7 @@ eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const s
   eng::GameObject& o = e.CreateObject(name);
   NavButton& nav = o.add<NavButton>();
   nav.scene = scene;
-  eng::Button& b = o.add_button();
-  b.rect = rect;
-  b.owner = &nav;
-  b.on_click = [&nav] { nav.Fun(); };
+  wire(o, nav, &NavButton::Fun, rect);
   eng::Image& image = o.add_image();
   image.rect = rect;
   image.set_picture(picture);
@@ -18,7 +18,7 @@ eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const s
 }
 
 eng::GameObject& add_home_button(eng::Engine& e) {
-  return add_nav_button(e, "Home", "nav/home", "gate", {{0, 0}, {36, 36}, {56, 56}});
+  return add_nav_button(e, "Home", "nav/home", scene_names::kGate, {{0, 0}, {36, 36}, {56, 56}});
 }
 
 }  // namespace scenes

@@ -1,7 +1,9 @@
 // The finger-painting scene "paint" and the template of a finished stroke, "zso/xa".
 #include "extras/ine.h"
 #include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -20,8 +22,8 @@ void register_paint(eng::Engine& engine) {
   engine.register_template(ine::kStrokeTemplate, [](eng::GameObject& o) {
     stroke_line(o.add_line(), {0.95f, 0.2f, 0.55f, 1});  // a bright pink
   });
-  engine.register_scene("paint", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera().background = {1, 0.97f, 0.88f, 1};
+  engine.register_scene(scene_names::kPaint, [](eng::Engine& e) {
+    add_main_camera(e).camera()->background = {1, 0.97f, 0.88f, 1};
     eng::GameObject& brush = e.CreateObject("Brush");
     stroke_line(brush.add_line(), {1, 0.55f, 0.1f, 1});  // the open stroke: orange
     brush.add<ine>();

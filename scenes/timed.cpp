@@ -11,6 +11,7 @@
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
+#include "state/scene_names.h"
 
 namespace scenes {
 
@@ -19,26 +20,15 @@ namespace {
 // The board keeps clear of the stopwatch, whose left edge is at x = 6.
 constexpr float kBoardReach = 5.8f;
 
-template <class T>
-void add_variant(eng::GameObject& cam, eng::GameObject& label, eng::GUISkin& skin) {
-  T& v = cam.add<T>();
-  v.gtext = &label;
-  v.mySkin = &skin;
-  v.board_reach = kBoardReach;
-}
-
 void build_timed(eng::Engine& e) {
   eng::GameObject& cam = add_lesson_camera(e);
   cam.add<z_ras2>();
   add_background(e, "bg/lesson");
-  // The controller moves the board to its place above the cards and lays the question on it.
-  e.CreateObject("0_9175c_99c9df4b_orig")
-      .add_sprite("0_9175c_99c9df4b_orig", {2 * kBoardReach, 4.2f});
-  eng::GameObject& label = e.CreateObject("Question");
-  label.add_text().min_pixels = kReadableQuestion;
+  add_board(e, kBoardReach);
+  eng::GameObject& label = add_question_label(e);
   eng::GUISkin& skin = e.skin("lesson");
-  add_variant<NewPref>(cam, label, skin);
-  add_variant<NewPref3>(cam, label, skin);
+  add_variant<NewPref>(cam, true, label, skin, kBoardReach);
+  add_variant<NewPref3>(cam, true, label, skin, kBoardReach);
   cam.add<game2>();
 
   // Where the result picture appears; hidden when it does.
@@ -56,7 +46,7 @@ void build_timed(eng::Engine& e) {
 }  // namespace
 
 void register_timed(eng::Engine& engine) {
-  engine.register_scene("timed", build_timed);
+  engine.register_scene(scene_names::kTimed, build_timed);
 }
 
 }  // namespace scenes

@@ -37,6 +37,10 @@ DisplayLanguage GetLanguage();
 
 // A short code for files and tables: ru de it ar zh fr pt ko ja en.
 const char* code(DisplayLanguage lang);
+// The code of the display language for a locale tag: what the window's fonts and voices ask for.
+inline std::string_view code_of_tag(std::string_view tag) {
+  return code(language_of_tag(tag));
+}
 const char* to_string(DisplayLanguage lang);
 
 struct LanguageResources {

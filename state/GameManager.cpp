@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "state/game_context.h"
+
 const char* to_string(GameState s) {
   switch (s) {
     case GameState::NullState:
@@ -31,18 +33,24 @@ void OnStateChangeHandler::raise() const {
   for (const auto& l : now) l.second();
 }
 
-GameManager* GameManager::_instance = nullptr;
-
+// The slot is the engine's: each engine has its own manager.
 GameManager& GameManager::Instance() {
-  if (_instance) return *_instance;
-  eng::GameObject& object = eng::Engine::current().CreateObject("[GameManager]");
+  eng::Engine& engine = eng::Engine::current();
+  GameContext& context = GameContext::of(engine);
+  if (context.manager) return *context.manager;
+  eng::GameObject& object = engine.CreateObject("[GameManager]");
   object.DontDestroyOnLoad();
-  _instance = &object.add<GameManager>();
-  return *_instance;
+  context.manager = &object.add<GameManager>();
+  return *context.manager;
+}
+
+GameManager* GameManager::existing() {
+  return GameContext::current().manager;
 }
 
 void GameManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  GameContext& context = GameContext::of(engine());
+  if (context.manager == this) context.manager = nullptr;
 }
 
 std::int32_t GameManager::GetFirst() {

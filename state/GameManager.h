@@ -60,10 +60,7 @@ class GameManager : public eng::Behaviour {
   std::int32_t F = 0;
 
   // The live manager if there is one, without making one.
-  static GameManager* existing() { return _instance; }
-
- private:
-  static GameManager* _instance;
+  static GameManager* existing();
 };
 
 // Drives the game state and logs its changes (a diagnostic element).

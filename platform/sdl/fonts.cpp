@@ -25,9 +25,9 @@ bool in(char32_t c, char32_t lo, char32_t hi) {
   return c >= lo && c <= hi;
 }
 
-Face cjk_face(DisplayLanguage lang) {
-  if (lang == DisplayLanguage::Japanese) return Face::CjkJP;
-  if (lang == DisplayLanguage::Korean) return Face::CjkKR;
+Face cjk_face(LangCode lang) {
+  if (lang == "ja") return Face::CjkJP;
+  if (lang == "ko") return Face::CjkKR;
   return Face::CjkSC;
 }
 
@@ -47,7 +47,7 @@ const char* script_of(Face face) {
   return info(face).script;
 }
 
-std::optional<Face> script_face(char32_t c, DisplayLanguage lang) {
+std::optional<Face> script_face(char32_t c, LangCode lang) {
   if (in(c, 0x1100, 0x11FF) || in(c, 0x3130, 0x318F) || in(c, 0xA960, 0xA97F) ||
       in(c, 0xAC00, 0xD7FF))
     return Face::CjkKR;
@@ -66,17 +66,10 @@ std::optional<Face> script_face(char32_t c, DisplayLanguage lang) {
   return std::nullopt;
 }
 
-Face base_face(DisplayLanguage lang) {
-  switch (lang) {
-    case DisplayLanguage::Arabic:
-      return Face::Arabic;
-    case DisplayLanguage::ChineseSimplified:
-    case DisplayLanguage::Japanese:
-    case DisplayLanguage::Korean:
-      return cjk_face(lang);
-    default:
-      return Face::Latin;
-  }
+Face base_face(LangCode lang) {
+  if (lang == "ar") return Face::Arabic;
+  if (lang == "zh" || lang == "ja" || lang == "ko") return cjk_face(lang);
+  return Face::Latin;
 }
 
 char32_t next_char(std::string_view s, std::size_t& i) {
@@ -178,7 +171,7 @@ bool FontBook::has_char(Face face, bool bold, char32_t c) {
   return f.chars && FcCharSetHasChar(f.chars, static_cast<FcChar32>(c));
 }
 
-std::vector<Face> FontBook::faces_for(std::u32string_view text, DisplayLanguage lang, bool bold) {
+std::vector<Face> FontBook::faces_for(std::u32string_view text, LangCode lang, bool bold) {
   std::size_t n = text.size();
   std::vector<std::optional<Face>> own(n);
   for (std::size_t i = 0; i < n; ++i) own[i] = script_face(text[i], lang);
@@ -218,7 +211,7 @@ TTF_Font* FontBook::font(Face face, bool bold, int size) {
   return font;
 }
 
-std::optional<char32_t> first_uncovered(DisplayLanguage lang, std::string_view utf8, bool bold) {
+std::optional<char32_t> first_uncovered(LangCode lang, std::string_view utf8, bool bold) {
   static FontBook book;  // only fontconfig look-ups: it opens no SDL_ttf font
   std::u32string text = utf8_to_u32(utf8);
   std::vector<Face> faces = book.faces_for(text, lang, bold);
@@ -227,7 +220,7 @@ std::optional<char32_t> first_uncovered(DisplayLanguage lang, std::string_view u
   return std::nullopt;
 }
 
-bool font_covers(DisplayLanguage lang, std::string_view utf8) {
+bool font_covers(LangCode lang, std::string_view utf8) {
   return !first_uncovered(lang, utf8, false) && !first_uncovered(lang, utf8, true);
 }
 

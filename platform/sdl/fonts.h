@@ -1,4 +1,4 @@
-// Fonts for the ten display languages: which face a character needs (by its script and the
+// Fonts for the display languages: which face a character needs (by its script and the
 // display language), where fontconfig finds that face, which characters it provides, and the
 // SDL_ttf fonts opened from it, cached per file and size.
 #pragma once
@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,9 +15,16 @@
 #include <tuple>
 #include <vector>
 
-#include "state/DisplayLanguage.h"
-
 namespace eng::sdl {
+
+// The display language as the fonts and the shaping see it: its short code ("ar", "ja",
+// "ko", "zh", "en", ...). Arabic, Chinese, Japanese and Korean have faces of their own; every
+// other code is drawn with the Latin face.
+using LangCode = std::string_view;
+// The code of the display language for the device's locale tag. The game knows which
+// languages it has and hands this to the window and off-screen backends; the code it returns
+// lives as long as the program.
+using LangCodeOf = std::function<LangCode(std::string_view locale)>;
 
 enum class Face { Latin, Arabic, CjkSC, CjkJP, CjkKR };
 inline constexpr int kFaceCount = 5;
@@ -32,9 +40,9 @@ const char* script_of(Face face);
 // Japanese, Korean for Korean, else simplified Chinese), Arabic the Arabic face, letters of
 // Latin, Greek and Cyrillic the Latin one; none for digits, blanks and punctuation that every
 // script shares.
-std::optional<Face> script_face(char32_t c, DisplayLanguage lang);
+std::optional<Face> script_face(char32_t c, LangCode lang);
 // The face of a text that has no letters of its own (digits and signs only).
-Face base_face(DisplayLanguage lang);
+Face base_face(LangCode lang);
 
 std::u32string utf8_to_u32(std::string_view utf8);  // invalid bytes become U+FFFD
 // The character that starts at byte i of a UTF-8 text (i below its size), moving i past it;
@@ -64,7 +72,7 @@ class FontBook {
   // takes the face of the letters before it (else after it, else the language's own); a
   // face that lacks the character hands it to the language's face, then to Latin, then to
   // any face that has it.
-  std::vector<Face> faces_for(std::u32string_view text, DisplayLanguage lang, bool bold);
+  std::vector<Face> faces_for(std::u32string_view text, LangCode lang, bool bold);
 
   // An open font (TTF_Init must have run); null when the face has no file or fails to open.
   TTF_Font* font(Face face, bool bold, int size);
@@ -77,9 +85,8 @@ class FontBook {
 
 // The first character of a text that the font chosen for it in that display language does
 // not provide (blanks and line breaks need no glyph), or none.
-std::optional<char32_t> first_uncovered(DisplayLanguage lang, std::string_view utf8,
-                                        bool bold = false);
+std::optional<char32_t> first_uncovered(LangCode lang, std::string_view utf8, bool bold = false);
 // Whether every character of the text is drawn with a real glyph, regular and bold.
-bool font_covers(DisplayLanguage lang, std::string_view utf8);
+bool font_covers(LangCode lang, std::string_view utf8);
 
 }  // namespace eng::sdl

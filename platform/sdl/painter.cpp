@@ -215,7 +215,7 @@ void Painter::release_unused(const DrawList& shown) {
 #endif
 }
 
-const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage lang) {
+const Painter::TextBlock& Painter::text(const DrawItem& item, LangCode lang) {
   // The key is built in a kept string: a text already drawn is found without allocating.
   std::string& key = key_;
   key.assign(item.what);
@@ -223,7 +223,7 @@ const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage la
   append_number(key, item.font_size);
   key += item.bold ? 'b' : 'r';
   append_number(key, static_cast<int>(item.align));
-  key += code(lang);
+  key += lang;
   // The box decides where the lines wrap and how far the text is shrunk.
   key += item.wrap ? 'w' : '-';
   append_number(key, std::lround(item.rect.w));
@@ -248,7 +248,7 @@ const Painter::TextBlock& Painter::text(const DrawItem& item, DisplayLanguage la
   return it->second;
 }
 
-SDL_FRect Painter::text_rect(const DrawItem& item, DisplayLanguage lang, const TextBlock& b) {
+SDL_FRect Painter::text_rect(const DrawItem& item, LangCode lang, const TextBlock& b) {
   float x = item.rect.x;
   Align align = start_aligned(item, lang);
   if (align == Align::Center) x += (item.rect.w - static_cast<float>(b.w)) / 2;
@@ -257,7 +257,7 @@ SDL_FRect Painter::text_rect(const DrawItem& item, DisplayLanguage lang, const T
   return {std::round(x), std::round(y), static_cast<float>(b.w), static_cast<float>(b.h)};
 }
 
-void Painter::draw_text(const DrawItem& item, DisplayLanguage lang) {
+void Painter::draw_text(const DrawItem& item, LangCode lang) {
   const TextBlock& b = text(item, lang);
   if (!b.texture) return;
   SDL_Color c = sdl_color(item.color);
@@ -377,7 +377,7 @@ void Painter::draw_picture(const DrawItem& item) {
   if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::draw_item(const DrawItem& item, DisplayLanguage lang) {
+void Painter::draw_item(const DrawItem& item, LangCode lang) {
   switch (item.kind) {
     case DrawItem::Kind::Picture:
       draw_picture(item);
@@ -399,7 +399,7 @@ void Painter::draw_item(const DrawItem& item, DisplayLanguage lang) {
   }
 }
 
-SDL_Rect Painter::bounds(const DrawItem& item, DisplayLanguage lang) {
+SDL_Rect Painter::bounds(const DrawItem& item, LangCode lang) {
   const Rect& r = item.rect;
   if (item.kind == DrawItem::Kind::Text) {
     const TextBlock& b = text(item, lang);
@@ -420,7 +420,7 @@ SDL_Rect Painter::bounds(const DrawItem& item, DisplayLanguage lang) {
   return cover(r.x, r.y, r.x + r.w, r.y + r.h);
 }
 
-void Painter::prepare(const DrawList& list, DisplayLanguage lang) {
+void Painter::prepare(const DrawList& list, LangCode lang) {
   ++frame_;
   now_ms_ = clock_();
   // New pictures are read on worker threads while the texts are laid out here.
@@ -429,7 +429,7 @@ void Painter::prepare(const DrawList& list, DisplayLanguage lang) {
   for (const DrawItem& item : list.items) next_drawn_.push_back(bounds(item, lang));
 }
 
-void Painter::draw_whole(const DrawList& list, DisplayLanguage lang) {
+void Painter::draw_whole(const DrawList& list, LangCode lang) {
   SDL_Color bg = sdl_color(list.background);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -437,7 +437,7 @@ void Painter::draw_whole(const DrawList& list, DisplayLanguage lang) {
   for (const DrawItem& item : list.items) draw_item(item, lang);
 }
 
-void Painter::finish_frame(DisplayLanguage lang) {
+void Painter::finish_frame(LangCode lang) {
   std::swap(drawn_, next_drawn_);
   drawn_valid_ = true;
   drawn_lang_ = lang;
@@ -462,13 +462,13 @@ void Painter::finish_frame(DisplayLanguage lang) {
   }
 }
 
-void Painter::paint(const DrawList& list, DisplayLanguage lang) {
+void Painter::paint(const DrawList& list, LangCode lang) {
   prepare(list, lang);
   draw_whole(list, lang);
   finish_frame(lang);
 }
 
-void Painter::paint_changes(const DrawList& last, const DrawList& list, DisplayLanguage lang,
+void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode lang,
                             std::vector<SDL_Rect>& damage) {
   damage.clear();
   SDL_Rect screen{0, 0, 0, 0};

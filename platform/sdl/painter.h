@@ -35,12 +35,12 @@ class Painter {
   static constexpr long kLargePixels = 512 * 512;
 
   // Clears the output and draws the list on it; the display language picks the fonts.
-  void paint(const DrawList& list, DisplayLanguage lang);
+  void paint(const DrawList& list, LangCode lang);
   // Draws the list over the output, which shows last as this painter drew it, repainting only
   // the areas where the two lists differ; damage gets those areas (empty: nothing changed).
   // The whole output is repainted when in doubt: nothing drawn yet, the textures or the
   // language changed since, or most of the output changed.
-  void paint_changes(const DrawList& last, const DrawList& list, DisplayLanguage lang,
+  void paint_changes(const DrawList& last, const DrawList& list, LangCode lang,
                      std::vector<SDL_Rect>& damage);
   // Releases the large pictures and scaled copies neither in shown nor drawn for
   // kPictureHoldMs; they are read again when a list needs them.
@@ -76,16 +76,16 @@ class Painter {
   // Marks the scaled copy an item is drawn through as in use without drawing it.
   void keep_scaled(const DrawItem& item);
   const std::string& scaled_key(const std::string& path, int w, int h, SDL_Color tint);
-  const TextBlock& text(const DrawItem& item, DisplayLanguage lang);
-  SDL_FRect text_rect(const DrawItem& item, DisplayLanguage lang, const TextBlock& b);
-  void draw_text(const DrawItem& item, DisplayLanguage lang);
+  const TextBlock& text(const DrawItem& item, LangCode lang);
+  SDL_FRect text_rect(const DrawItem& item, LangCode lang, const TextBlock& b);
+  void draw_text(const DrawItem& item, LangCode lang);
   void draw_mesh(const DrawItem& item);
-  void draw_item(const DrawItem& item, DisplayLanguage lang);
+  void draw_item(const DrawItem& item, LangCode lang);
   // Decodes the new pictures, lays the texts out and notes where each item is drawn.
-  void prepare(const DrawList& list, DisplayLanguage lang);
-  SDL_Rect bounds(const DrawItem& item, DisplayLanguage lang);
-  void draw_whole(const DrawList& list, DisplayLanguage lang);
-  void finish_frame(DisplayLanguage lang);
+  void prepare(const DrawList& list, LangCode lang);
+  SDL_Rect bounds(const DrawItem& item, LangCode lang);
+  void draw_whole(const DrawList& list, LangCode lang);
+  void finish_frame(LangCode lang);
   void log_once(const std::string& key, const std::string& text);
 
   SDL_Renderer* renderer_;
@@ -122,7 +122,7 @@ class Painter {
   std::vector<SDL_Rect> drawn_, next_drawn_;
   std::vector<std::uint8_t> tiles_;  // the damaged tiles of the output
   bool drawn_valid_ = false;
-  DisplayLanguage drawn_lang_ = DisplayLanguage::English;
+  std::string drawn_lang_ = "en";
 };
 
 }  // namespace eng::sdl

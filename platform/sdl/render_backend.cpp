@@ -11,12 +11,13 @@
 #include "platform/render/draw_list.h"
 #include "platform/sdl/system.h"
 #include "platform/store.h"
-#include "state/DisplayLanguage.h"
 
 namespace eng::sdl {
 
-SdlRenderBackend::SdlRenderBackend(std::filesystem::path dir)
-    : dir_(std::move(dir)), assets_(data_root() / "assets") {
+SdlRenderBackend::SdlRenderBackend(std::filesystem::path dir, LangCodeOf language_code)
+    : dir_(std::move(dir)),
+      language_code_(std::move(language_code)),
+      assets_(data_root() / "assets") {
   // Nothing here needs a display: the software renderer draws into a surface.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
@@ -37,8 +38,7 @@ void SdlRenderBackend::attach(Engine& engine) {
 }
 
 bool SdlRenderBackend::resource_exists(ResourceKind kind, const std::string& path) {
-  if (kind == ResourceKind::Sound)
-    return !assets_.clip(code(language_of_tag(language())), path).empty();
+  if (kind == ResourceKind::Sound) return !assets_.clip(std::string(lang_code()), path).empty();
   if (kind == ResourceKind::Picture) return assets_.picture_exists(path);
   return true;
 }
@@ -75,7 +75,7 @@ void SdlRenderBackend::paint() {
   if (!engine_) return;
   make_canvas();
   build_draw_list(*engine_, list_);
-  painter_->paint(list_, language_of_tag(language()));
+  painter_->paint(list_, lang_code());
   SDL_RenderFlush(renderer_);
 }
 

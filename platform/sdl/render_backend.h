@@ -19,8 +19,9 @@ namespace eng::sdl {
 
 class SdlRenderBackend : public ScriptableBackend {
  public:
-  // Pictures go to dir (made when missing); throws std::runtime_error when SDL cannot start.
-  explicit SdlRenderBackend(std::filesystem::path dir);
+  // Pictures go to dir (made when missing); language_code gives the display language's code
+  // for the script's locale. Throws std::runtime_error when SDL cannot start.
+  SdlRenderBackend(std::filesystem::path dir, LangCodeOf language_code);
   ~SdlRenderBackend() override;
 
   void attach(Engine& engine) override;
@@ -37,8 +38,10 @@ class SdlRenderBackend : public ScriptableBackend {
  private:
   void make_canvas();
   void free_canvas();
+  LangCode lang_code() const { return language_code_(language()); }
 
   std::filesystem::path dir_;
+  LangCodeOf language_code_;
   Engine* engine_ = nullptr;
   Assets assets_;
   SDL_Surface* canvas_ = nullptr;

@@ -10,7 +10,6 @@
 #include "platform/engine.h"
 #include "platform/sdl/system.h"
 #include "platform/store.h"
-#include "state/DisplayLanguage.h"
 
 namespace eng::sdl {
 
@@ -122,18 +121,18 @@ std::string SdlBackend::system_language() {
   return locale_;
 }
 
-std::string SdlBackend::lang_code() {
-  return code(language_of_tag(locale_));
+LangCode SdlBackend::lang_code() const {
+  return options_.language_code ? options_.language_code(locale_) : "en";
 }
 
 bool SdlBackend::resource_exists(ResourceKind kind, const std::string& path) {
-  if (kind == ResourceKind::Sound) return !assets_.clip(lang_code(), path).empty();
+  if (kind == ResourceKind::Sound) return !assets_.clip(std::string(lang_code()), path).empty();
   if (kind == ResourceKind::Picture) return assets_.picture_exists(path);
   return true;
 }
 
 void SdlBackend::play_sound(const std::string& path, Vec3 at) {
-  audio_->play(assets_.clip(lang_code(), path), at);
+  audio_->play(assets_.clip(std::string(lang_code()), path), at);
 }
 
 void SdlBackend::open_url(const std::string& url) {
@@ -217,7 +216,7 @@ void SdlBackend::draw(const Engine& engine) {
   idle_ = !dirty_ && !input_arrived_ && unchanged;
   painter_->release_unused(shown_);
   if (unchanged && !dirty_) return;
-  DisplayLanguage lang = language_of_tag(locale_);
+  LangCode lang = lang_code();
   bool stale = false;
   if (!on_surface_) {
     painter_->paint(next_, lang);

@@ -31,6 +31,8 @@ struct WindowOptions {
   int width = 800, height = 480;
   bool fullscreen = false;
   std::string language;  // a locale tag; empty: the user's preferred locale
+  // The display language's code for a locale tag; none: every text and voice is English.
+  LangCodeOf language_code;
   // Prints the moment of the first shown frame to standard error.
   bool timing = false;
   // The engine's log lines on standard error too.
@@ -81,7 +83,7 @@ class SdlBackend : public Backend {
   // the rectangles that changed; the surface, and with it the renderer, is made anew when
   // the window's size changes.
   void make_software_renderer();
-  std::string lang_code();
+  LangCode lang_code() const;
 
   WindowOptions options_;
   Engine* engine_ = nullptr;

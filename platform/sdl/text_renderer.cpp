@@ -41,7 +41,7 @@ bool prepare(const LaidPiece& p) {
 
 }  // namespace
 
-Align start_aligned(const DrawItem& item, DisplayLanguage lang) {
+Align start_aligned(const DrawItem& item, LangCode lang) {
   if (item.align != Align::Left) return item.align;
   // Read in place: this runs for every text of every frame drawn.
   for (std::size_t i = 0; i < item.what.size();)
@@ -71,7 +71,7 @@ TextBox text_box(const DrawItem& item) {
   return {item.rect.w - 0.4f * edge, item.rect.h - 0.1f * edge};
 }
 
-SDL_Surface* TextRenderer::render(const DrawItem& item, DisplayLanguage lang) {
+SDL_Surface* TextRenderer::render(const DrawItem& item, LangCode lang) {
   TextBox box = text_box(item);
   float wrap = item.wrap ? box.w : 0;
   int size = item.font_size;
@@ -87,8 +87,7 @@ SDL_Surface* TextRenderer::render(const DrawItem& item, DisplayLanguage lang) {
   }
 }
 
-SDL_Surface* TextRenderer::render_at(const DrawItem& item, DisplayLanguage lang, int size,
-                                     float wrap) {
+SDL_Surface* TextRenderer::render_at(const DrawItem& item, LangCode lang, int size, float wrap) {
   if (!ttf_) return nullptr;
   std::u32string text = utf8_to_u32(item.what);
   auto lay = [&](std::u32string_view line) {

@@ -16,7 +16,7 @@ namespace eng::sdl {
 
 // Left alignment means the side a line starts from: the right for a right-to-left text, one
 // whose first letter is Arabic.
-Align start_aligned(const DrawItem& item, DisplayLanguage lang);
+Align start_aligned(const DrawItem& item, LangCode lang);
 
 // Texts are shrunk to fit their boxes, but not below this size in pixels (nor below the size
 // asked for, when that is smaller).
@@ -39,10 +39,10 @@ class TextRenderer {
   // The text of a text item in white on transparent, the size of its lines; null when
   // there is nothing to draw or no font to draw it with. Its lines wrap (if it wraps) at the
   // width of its box, and a text that still overflows the box is drawn smaller.
-  SDL_Surface* render(const DrawItem& item, DisplayLanguage lang);
+  SDL_Surface* render(const DrawItem& item, LangCode lang);
 
  private:
-  SDL_Surface* render_at(const DrawItem& item, DisplayLanguage lang, int size, float wrap);
+  SDL_Surface* render_at(const DrawItem& item, LangCode lang, int size, float wrap);
   void log_once(const std::string& key, const std::string& text);
 
   LogFn log_;

@@ -9,6 +9,7 @@
 #include "ads/units.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"
+#include "state/game_context.h"
 #include "support/harness.h"
 
 namespace {
@@ -243,14 +244,13 @@ TEST(Gate, UnitsComeFromTheSettings) {
   ads::AdUnits custom;
   custom.interstitial = "house-gate";
   custom.test = "house-test";
-  ads::set_units(custom);
   std::vector<std::string> units;
   for (const char* scene : {"gate", "gate_test"}) {
     Gate g;
+    GameContext::of(g.engine).units = std::make_shared<const ads::AdUnits>(custom);
     g.open(scene, 1.0f);
     units.push_back(g.events("ad")[1]["unit"]);
   }
-  ads::set_units({});
   EXPECT_EQ(units, (std::vector<std::string>{"house-gate", "house-test"}));
 }
 

@@ -179,10 +179,11 @@ TEST(Settings, NameTheNetworkAndTheUnitsOfTheAdElements) {
   EXPECT_THROW(app::make_ad_network(s, h.engine), app::SettingsError);
 
   s.units.banner = "mine";
-  app::apply(s);
-  EXPECT_EQ(ads::units().banner, "mine");
-  ads::set_units({});
-  EXPECT_EQ(ads::units().banner, "ca-app-pub-5081726354091827/1357924680");
+  app::apply(s, GameContext::of(h.engine));
+  EXPECT_EQ(ads::units(h.engine).banner, "mine");
+  // The units are that engine's: another one has the game's own.
+  testing_support::Harness other;
+  EXPECT_EQ(ads::units(other.engine).banner, "ca-app-pub-5081726354091827/1357924680");
 }
 
 }  // namespace

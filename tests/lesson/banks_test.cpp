@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/data_root.h"
+#include "support/game_banks.h"
 
 namespace fs = std::filesystem;
 
@@ -58,32 +59,30 @@ std::string load_error(const fs::path& dir) {
 }
 
 TEST(Banks, TheGameBanksLoadWithTheSameAnswersInEveryLanguage) {
-  lesson::load_game_banks();
-  ASSERT_TRUE(lesson::banks_loaded());
   const int class2[] = {5, 29, 2, 4, 4, 3, 4, 11, 36, 22, 22, 12, 14, 11, 23, 8, 12, 2, 4};
   const int class3[] = {5, 29, 2, 48, 40, 38, 35, 28, 40, 10, 14, 7, 28, 20, 28, 48, 33, 7,
                         4, 16, 8, 28, 10, 34, 29, 25, 25, 8,  21, 2, 3,  12, 19, 42, 26, 4};
   for (DisplayLanguage lang : kAllLanguages) {
     SCOPED_TRACE(to_string(lang));
-    const lesson::Bank& b2 = lesson::bank(2, lang);
-    const lesson::Bank& b3 = lesson::bank(3, lang);
+    const lesson::Bank& b2 = testing_support::game_banks()->of(2, lang);
+    const lesson::Bank& b3 = testing_support::game_banks()->of(3, lang);
     ASSERT_EQ(b2.size(), 19u);
     ASSERT_EQ(b3.size(), 36u);
     for (std::size_t r = 0; r < b2.size(); ++r) EXPECT_EQ(b2[r].answer, class2[r]) << r;
     for (std::size_t r = 0; r < b3.size(); ++r) EXPECT_EQ(b3[r].answer, class3[r]) << r;
   }
   // German stores two answers with a trailing blank; the text is kept as stored.
-  const lesson::Bank& de = lesson::bank(3, DisplayLanguage::German);
+  const lesson::Bank& de = testing_support::game_banks()->of(3, DisplayLanguage::German);
   EXPECT_EQ(de[10].answer_text, "14 ");
   EXPECT_EQ(de[28].answer_text, "21 ");
-  EXPECT_EQ(lesson::bank(2, DisplayLanguage::Russian)[0].text,
+  EXPECT_EQ(testing_support::game_banks()->of(2, DisplayLanguage::Russian)[0].text,
             "У плотника 25 дощечек. Сколько скворечников можно сделать если на один уходит 5 "
             "дощечек");
-  EXPECT_EQ(lesson::bank(3, DisplayLanguage::English)[20].text, "How many hours a day 1/3");
+  EXPECT_EQ(testing_support::game_banks()->of(3, DisplayLanguage::English)[20].text,
+            "How many hours a day 1/3");
 }
 
 TEST(Banks, TheRussianAndEnglishTextsKeepTheirTrailingBlanksAndTheirCyrillicLetter) {
-  lesson::load_game_banks();
   // The rows whose stored text ends in a blank; no class-3 text does.
   const struct {
     int level;
@@ -97,15 +96,16 @@ TEST(Banks, TheRussianAndEnglishTextsKeepTheirTrailingBlanksAndTheirCyrillicLett
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + to_string(c.lang));
-    const lesson::Bank& b = lesson::bank(c.level, c.lang);
+    const lesson::Bank& b = testing_support::game_banks()->of(c.level, c.lang);
     std::vector<std::size_t> ending_in_blank;
     for (std::size_t r = 0; r < b.size(); ++r)
       if (b[r].text.ends_with(' ')) ending_in_blank.push_back(r);
     EXPECT_EQ(ending_in_blank, c.rows);
   }
   // The English class-2 row 17 begins with the Cyrillic capital Em, not a Latin M.
-  EXPECT_EQ(lesson::bank(2, DisplayLanguage::English)[17].text.substr(0, 3), "\xD0\x9Cm");
-  EXPECT_EQ(lesson::bank(2, DisplayLanguage::English)[3].text,
+  EXPECT_EQ(testing_support::game_banks()->of(2, DisplayLanguage::English)[17].text.substr(0, 3),
+            "\xD0\x9Cm");
+  EXPECT_EQ(testing_support::game_banks()->of(2, DisplayLanguage::English)[3].text,
             "height of five-story building - 15 meters, and the height of a three-storey house - "
             "11 meters. How many meters above the five-story building a three-story? ");
 }
@@ -164,7 +164,6 @@ std::vector<int> stated_numbers(const std::string& text, DisplayLanguage lang) {
 }
 
 TEST(Banks, EveryTranslatedRowKeepsTheNumbersOfTheRussianRow) {
-  lesson::load_game_banks();
   // The numbers a Russian row states in words (восемь, одному, литровых, десяток, первый ...):
   // a translation may write these in digits or in words; every number the Russian writes in
   // digits it writes too, and it adds none.
@@ -179,9 +178,9 @@ TEST(Banks, EveryTranslatedRowKeepsTheNumbersOfTheRussianRow) {
                                         DisplayLanguage::French, DisplayLanguage::Portuguese,
                                         DisplayLanguage::Korean, DisplayLanguage::Japanese};
   for (int level : {2, 3}) {
-    const lesson::Bank& ru = lesson::bank(level, DisplayLanguage::Russian);
+    const lesson::Bank& ru = testing_support::game_banks()->of(level, DisplayLanguage::Russian);
     for (DisplayLanguage lang : translated) {
-      const lesson::Bank& b = lesson::bank(level, lang);
+      const lesson::Bank& b = testing_support::game_banks()->of(level, lang);
       ASSERT_EQ(b.size(), ru.size());
       for (std::size_t r = 0; r < b.size(); ++r) {
         SCOPED_TRACE(std::to_string(level) + " " + to_string(lang) + " row " + std::to_string(r));
@@ -202,7 +201,6 @@ TEST(Banks, EveryTranslatedRowKeepsTheNumbersOfTheRussianRow) {
 // The Russian and English banks hold the texts the game was given, byte for byte, except the
 // rows mended because their answer did not follow from them.
 TEST(Banks, TheRussianAndEnglishRowsAreTheGivenTextsWithTheMendedRows) {
-  lesson::load_game_banks();
   struct Mended {
     int level;
     DisplayLanguage lang;
@@ -266,7 +264,7 @@ TEST(Banks, TheRussianAndEnglishRowsAreTheGivenTextsWithTheMendedRows) {
       content << in.rdbuf();
       const lesson::Bank given = lesson::parse_bank(
           content.str(), file, level == 2 ? lesson::kClass2Rows : lesson::kClass3Rows);
-      const lesson::Bank& b = lesson::bank(level, lang);
+      const lesson::Bank& b = testing_support::game_banks()->of(level, lang);
       for (std::size_t r = 0; r < b.size(); ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
         const auto fix = std::find_if(std::begin(mended), std::end(mended), [&](const Mended& m) {
@@ -335,7 +333,6 @@ TEST(Banks, BrokenBanksAreRefusedNamingTheFileAndRow) {
        [](BankCopy& c) { c.edit("class2_en.json", [](nlohmann::json& j) { j[7][1] = "12"; }); },
        {"class2_en.json", "row 7", "12", "11"}},
   };
-  lesson::load_game_banks();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BankCopy copy;
@@ -346,8 +343,6 @@ TEST(Banks, BrokenBanksAreRefusedNamingTheFileAndRow) {
     for (const std::string& part : c.message_has)
       EXPECT_NE(message.find(part), std::string::npos) << message;
   }
-  // A refused load leaves the banks in use as they were (those of the last good load).
-  EXPECT_EQ(lesson::bank(2, DisplayLanguage::English)[7].answer, 11);
 }
 
 }  // namespace

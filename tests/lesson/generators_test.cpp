@@ -11,6 +11,7 @@
 #include "lesson/Banks.h"
 #include "lesson/LessonVariant.h"
 #include "platform/observer.h"
+#include "support/game_banks.h"
 
 namespace {
 
@@ -405,7 +406,7 @@ const std::vector<Case>& cases() {
 
 class GeneratorCases : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { lesson::load_game_banks(); }
+  static void SetUpTestSuite() { testing_support::game_banks(); }
 };
 
 TEST_F(GeneratorCases, QueuedDrawsGiveTheExactExercise) {
@@ -415,7 +416,8 @@ TEST_F(GeneratorCases, QueuedDrawsGiveTheExactExercise) {
     eng::Random random(&recorder);
     for (float v : c.draws) random.queue(v);
     lesson::Exercise e =
-        lesson::generate(c.level, lesson_variants()[static_cast<std::size_t>(c.variant)], random);
+        lesson::generate(c.level, lesson_variants()[static_cast<std::size_t>(c.variant)],
+                         *testing_support::game_banks(), random);
     EXPECT_EQ(e.ds, c.ds);
     EXPECT_EQ(e.ot, c.ot);
     if (!c.prim.empty()) {
@@ -436,12 +438,13 @@ TEST_F(GeneratorCases, BankProblemsShowTheRowOfTheVariantLanguage) {
     eng::Random random;
     random.queue(4.0f);
     random.queue(5.5f);
-    lesson::Exercise e = lesson::generate(3, scored_variant(lang), random);
+    lesson::Exercise e =
+        lesson::generate(3, scored_variant(lang), *testing_support::game_banks(), random);
     EXPECT_EQ(e.ot, 38);
     EXPECT_EQ(e.bank_row, 5);
-    EXPECT_EQ(e.prim, lesson::bank(3, lang)[5].text);
+    EXPECT_EQ(e.prim, testing_support::game_banks()->of(3, lang)[5].text);
   }
-  EXPECT_EQ(lesson::bank(3, DisplayLanguage::English)[5].text,
+  EXPECT_EQ(testing_support::game_banks()->of(3, DisplayLanguage::English)[5].text,
             "Olya bought 2 pens for 7 rubles each and 2 notebooks for 12 rubles each. How much it "
             "spent?");
 }
@@ -450,7 +453,8 @@ TEST(Generators, AnyOtherClassLevelDrawsNothing) {
   for (int level : {0, 4, -1}) {
     eng::Random random;
     random.queue(1.0f);
-    lesson::Exercise e = lesson::generate(level, lesson_variants()[0], random);
+    lesson::Exercise e =
+        lesson::generate(level, lesson_variants()[0], *testing_support::game_banks(), random);
     EXPECT_EQ(e.ds, 0);
     EXPECT_EQ(e.ot, 0);
     EXPECT_EQ(e.prim, "");

@@ -9,14 +9,16 @@
 #include "lesson/LessonController.h"
 #include "scenes/scenes.h"
 #include "state/GameManager.h"
+#include "support/game_banks.h"
 #include "support/harness.h"
 
 namespace lesson_testing {
 
 struct LessonGame : testing_support::Harness {
   explicit LessonGame(const std::string& language = "ru") {
-    lesson::load_game_banks();
-    scenes::register_game(engine);
+    auto context = std::make_shared<GameContext>();
+    context->banks = testing_support::game_banks();
+    scenes::register_game_with(engine, std::move(context));
     backend.set_language(language);
   }
   // Loads the scene with the class level and the queued draws, then runs its first frame.

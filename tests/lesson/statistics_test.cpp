@@ -11,6 +11,7 @@
 #include "lesson/Banks.h"
 #include "lesson/Generators.h"
 #include "lesson/LessonVariant.h"
+#include "support/game_banks.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ Sample sample(int level, const LessonVariant& v, long n, std::uint64_t seed) {
   random.seed(seed);
   Sample s;
   for (long i = 0; i < n; ++i) {
-    lesson::Exercise e = lesson::generate(level, v, random);
+    lesson::Exercise e = lesson::generate(level, v, *testing_support::game_banks(), random);
     ++s.kinds[e.ds];
     ++s.per_kind[e.ds];
     if (e.bank_row >= 0) {
@@ -99,7 +100,7 @@ constexpr long kN = 400000;
 
 class Statistics : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { lesson::load_game_banks(); }
+  static void SetUpTestSuite() { testing_support::game_banks(); }
 };
 
 TEST_F(Statistics, ClassOneScored) {

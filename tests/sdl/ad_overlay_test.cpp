@@ -48,7 +48,6 @@ void expect_advertisement_on_top(const eng::sdl::SdlBackend& window) {
 TEST(AdOverlayTest, TheAdvertisementStaysOnTopOfTheMenuUntilItIsClosed) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  lesson::load_game_banks();
   eng::sdl::SdlBackend window({});
   eng::Engine engine(window);
   eng::HouseAdNetwork network(engine, 0.02);

@@ -14,6 +14,7 @@
 #include "platform/data_root.h"
 #include "platform/sdl/fonts.h"
 #include "state/DisplayLanguage.h"
+#include "support/game_banks.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string code_point(char32_t c) {
 
 void expect_covered(DisplayLanguage lang, const std::string& text, const std::string& where) {
   for (bool bold : {false, true}) {
-    std::optional<char32_t> missing = eng::sdl::first_uncovered(lang, text, bold);
+    std::optional<char32_t> missing = eng::sdl::first_uncovered(code(lang), text, bold);
     EXPECT_FALSE(missing) << where << " (" << to_string(lang) << (bold ? ", bold" : "")
                           << "): no glyph for " << code_point(*missing) << " in \"" << text << "\"";
   }
@@ -121,22 +122,22 @@ TEST(FontCoverageTest, EveryTextOfEverySceneInEveryLanguage) {
 // Every question text the generators make, with each fixed piece of every variant, over
 // enough exercises that every kind comes up many times.
 TEST(FontCoverageTest, EveryQuestionOfEveryVariant) {
-  lesson::load_game_banks();
   for (const LessonVariant& v : lesson_variants()) {
     eng::Random random;
     random.seed(11);
     std::set<std::string> questions;
     for (int level = 1; level <= 3; ++level)
-      for (int i = 0; i < 3000; ++i) questions.insert(lesson::generate(level, v, random).prim);
+      for (int i = 0; i < 3000; ++i)
+        questions.insert(lesson::generate(level, v, *testing_support::game_banks(), random).prim);
     for (const std::string& q : questions) expect_covered(v.language, q, v.type);
   }
 }
 
 TEST(FontCoverageTest, ALetterNoFontHasIsFound) {
   // U+0378 is not assigned to any character, so no font can have it.
-  EXPECT_FALSE(eng::sdl::font_covers(DisplayLanguage::English, "abc \u0378"));
-  EXPECT_EQ(eng::sdl::first_uncovered(DisplayLanguage::English, "ab\u0378c"), U'\u0378');
-  EXPECT_TRUE(eng::sdl::font_covers(DisplayLanguage::Korean, "문제를 풀어요 7 + 5"));
+  EXPECT_FALSE(eng::sdl::font_covers("en", "abc \u0378"));
+  EXPECT_EQ(eng::sdl::first_uncovered("en", "ab\u0378c"), U'\u0378');
+  EXPECT_TRUE(eng::sdl::font_covers("ko", "문제를 풀어요 7 + 5"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
 #include "sdl/render_support.h"
+#include "state/DisplayLanguage.h"
 #include "state/GameManager.h"
 #include "support/counting_new.h"
 
@@ -80,13 +81,12 @@ struct ChangeWatch {
 
 TEST(FrameAllocations, DrawingAWaitingSceneOffScreenAllocatesNothing) {
   ASSERT_EQ(sdl_counted, 0) << SDL_GetError();
-  lesson::load_game_banks();
   sdl_support::TempDir dir("frame-alloc");
   // Arabic texts start on the right and take other fonts.
   for (const char* lang : {"en-US", "ar-EG"}) {
     for (const char* scene : kScenes) {
       SCOPED_TRACE(std::string(scene) + " in " + lang);
-      eng::sdl::SdlRenderBackend backend(dir.path);
+      eng::sdl::SdlRenderBackend backend(dir.path, code_of_tag);
       backend.set_language(lang);
       eng::Engine engine(backend);
       // The first frames read the pictures, draw the texts and make the scaled copies.
@@ -121,7 +121,6 @@ TEST(FrameAllocations, DrawingAWaitingSceneOffScreenAllocatesNothing) {
 // voices play on SDL's dummy audio driver, whose thread does not depend on the machine's sound.
 TEST(FrameAllocations, AWaitingSceneInTheWindowAllocatesNothingWhetherPresentedOrNot) {
   ASSERT_EQ(sdl_counted, 0) << SDL_GetError();
-  lesson::load_game_banks();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SDL_Event expose{};

@@ -64,7 +64,7 @@ TEST(TextFit, MenuLabelsFitTheirButtonsInEveryShapeAndLanguage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Surface s(renderer().render(label(c.text, c.size, c.w, c.h), c.lang));
+    Surface s(renderer().render(label(c.text, c.size, c.w, c.h), code(c.lang)));
     ASSERT_NE(s.s, nullptr);
     EXPECT_LE(s.s->w, c.w - 0.2f * c.h);
     EXPECT_LE(s.s->h, c.h);
@@ -73,8 +73,8 @@ TEST(TextFit, MenuLabelsFitTheirButtonsInEveryShapeAndLanguage) {
 
 // "Firework on\n" is centred on its words: the line break at its end adds no empty line.
 TEST(TextFit, ALineBreakAtTheEndAddsNoLine) {
-  Surface with(renderer().render(label("Firework on\n", 22, 200, 80), DisplayLanguage::English));
-  Surface without(renderer().render(label("Firework on", 22, 200, 80), DisplayLanguage::English));
+  Surface with(renderer().render(label("Firework on\n", 22, 200, 80), "en"));
+  Surface without(renderer().render(label("Firework on", 22, 200, 80), "en"));
   ASSERT_TRUE(with.s && without.s);
   EXPECT_EQ(with.s->h, without.s->h);
   EXPECT_EQ(with.s->w, without.s->w);
@@ -83,13 +83,13 @@ TEST(TextFit, ALineBreakAtTheEndAddsNoLine) {
 // A text that cannot fit its box is drawn no smaller than a readable size.
 TEST(TextFit, ShrinkingStopsAtAReadableSize) {
   std::string word(40, 'W');
-  Surface tiny(renderer().render(label(word, 40, 60, 30), DisplayLanguage::English));
-  Surface readable(renderer().render(label("W", 16, 1000, 1000), DisplayLanguage::English));
+  Surface tiny(renderer().render(label(word, 40, 60, 30), "en"));
+  Surface readable(renderer().render(label("W", 16, 1000, 1000), "en"));
   ASSERT_TRUE(tiny.s && readable.s);
   EXPECT_EQ(tiny.s->h, readable.s->h);
   // Asked for a size below that, a text keeps it.
-  Surface small(renderer().render(label("W", 12, 1000, 1000), DisplayLanguage::English));
-  Surface asked(renderer().render(label(word, 12, 60, 30), DisplayLanguage::English));
+  Surface small(renderer().render(label("W", 12, 1000, 1000), "en"));
+  Surface asked(renderer().render(label(word, 12, 60, 30), "en"));
   ASSERT_TRUE(small.s && asked.s);
   EXPECT_EQ(asked.s->h, small.s->h);
 }
@@ -118,7 +118,7 @@ TEST(WordProblems, AreReadableAndFitTheBoardInEveryShape) {
         });
         ASSERT_NE(item, list.items.end());
         EXPECT_GE(item->font_size, 16);
-        Surface s(renderer().render(*item, lang));
+        Surface s(renderer().render(*item, code(lang)));
         ASSERT_NE(s.s, nullptr);
         EXPECT_LE(s.s->w, item->rect.w);
         EXPECT_LE(s.s->h, item->rect.h);

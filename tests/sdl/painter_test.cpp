@@ -56,11 +56,11 @@ TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
   eng::sdl::Assets assets(eng::data_root() / "assets");
   eng::sdl::Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
   eng::sdl::DrawList list = scene(w, h);
-  painter.paint(list, DisplayLanguage::English);
+  painter.paint(list, "en");
   std::vector<std::uint32_t> direct = canvas.pixels();
   EXPECT_EQ(painter.scaled_copies(), 0u);
-  painter.paint(list, DisplayLanguage::English);
-  painter.paint(list, DisplayLanguage::English);
+  painter.paint(list, "en");
+  painter.paint(list, "en");
   EXPECT_EQ(painter.scaled_copies(), 4u);  // the background and three cards
   std::vector<std::uint32_t> copied = canvas.pixels();
   ASSERT_EQ(direct.size(), copied.size());
@@ -75,7 +75,7 @@ TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
   // A picture whose size changes every frame gets no copies.
   for (int i = 0; i < 5; ++i) {
     list.items[1].rect.w += 3;
-    painter.paint(list, DisplayLanguage::English);
+    painter.paint(list, "en");
   }
   EXPECT_EQ(painter.scaled_copies(), 4u);
 }
@@ -101,7 +101,7 @@ TEST(PainterTest, AFrameDependsOnlyOnItsDrawList) {
   auto fresh = [&](const eng::sdl::DrawList& l) {
     Canvas canvas(w, h);
     eng::sdl::Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
-    painter.paint(l, DisplayLanguage::English);
+    painter.paint(l, "en");
     return canvas.pixels();
   };
   const eng::sdl::DrawList first = lesson(0.25f), second = lesson(40.6f);
@@ -110,24 +110,24 @@ TEST(PainterTest, AFrameDependsOnlyOnItsDrawList) {
 
   Canvas canvas(w, h);
   eng::sdl::Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
-  painter.paint(first, DisplayLanguage::English);
-  painter.paint(first, DisplayLanguage::English);
+  painter.paint(first, "en");
+  painter.paint(first, "en");
   EXPECT_GT(painter.scaled_copies(), 0u);
   EXPECT_EQ(differing(canvas.pixels(), first_fresh), 0u) << "drawn from scaled copies";
-  painter.paint(second, DisplayLanguage::English);
+  painter.paint(second, "en");
   EXPECT_EQ(differing(canvas.pixels(), second_fresh), 0u) << "drawn after another scene";
-  painter.paint(second, DisplayLanguage::English);
+  painter.paint(second, "en");
   EXPECT_EQ(differing(canvas.pixels(), second_fresh), 0u) << "drawn again after another scene";
   // Enough other sizes that the copies of the first scene are dropped.
   for (int i = 0; i < 40; ++i) {
     eng::sdl::DrawList other = lesson(0);
     for (std::size_t k = 1; k < other.items.size(); ++k) other.items[k].rect.w += 2.f * i;
-    painter.paint(other, DisplayLanguage::English);
-    painter.paint(other, DisplayLanguage::English);
+    painter.paint(other, "en");
+    painter.paint(other, "en");
   }
-  painter.paint(first, DisplayLanguage::English);
+  painter.paint(first, "en");
   EXPECT_EQ(differing(canvas.pixels(), first_fresh), 0u) << "drawn after its copies were dropped";
-  painter.paint(first, DisplayLanguage::English);
+  painter.paint(first, "en");
   EXPECT_EQ(differing(canvas.pixels(), first_fresh), 0u) << "drawn from copies made anew";
 }
 

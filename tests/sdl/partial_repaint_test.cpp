@@ -87,7 +87,7 @@ std::vector<std::uint32_t> painted_whole(const DrawList& l) {
   Canvas canvas;
   eng::sdl::Assets assets(eng::data_root() / "assets");
   Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
-  painter.paint(l, DisplayLanguage::English);
+  painter.paint(l, "en");
   return canvas.pixels();
 }
 
@@ -150,17 +150,17 @@ TEST(PartialRepaintTest, EqualsAWholeRepaintAndTouchesOnlyWhatChanged) {
     Canvas canvas;
     Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
     // Twice, so that the steady pictures are drawn from their kept copies.
-    painter.paint(before, DisplayLanguage::English);
-    painter.paint(before, DisplayLanguage::English);
+    painter.paint(before, "en");
+    painter.paint(before, "en");
     std::vector<SDL_Rect> damage;
-    painter.paint_changes(before, after, DisplayLanguage::English, damage);
+    painter.paint_changes(before, after, "en", damage);
     EXPECT_EQ(differing(canvas.pixels(), painted_whole(after)), 0u);
     EXPECT_LE(area(damage), c.most_pixels);
     if (c.most_pixels > 0) {
       EXPECT_GT(area(damage), 0);
     }
     // And once more: the list drawn last is now the changed one.
-    painter.paint_changes(after, before, DisplayLanguage::English, damage);
+    painter.paint_changes(after, before, "en", damage);
     EXPECT_EQ(differing(canvas.pixels(), painted_whole(before)), 0u) << "changed back";
   }
 }
@@ -170,9 +170,9 @@ TEST(PartialRepaintTest, AnotherLanguageRepaintsTheWhole) {
   Canvas canvas;
   Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
   const DrawList l = lesson();
-  painter.paint(l, DisplayLanguage::English);
+  painter.paint(l, "en");
   std::vector<SDL_Rect> damage;
-  painter.paint_changes(l, l, DisplayLanguage::Russian, damage);
+  painter.paint_changes(l, l, "ru", damage);
   ASSERT_EQ(damage.size(), 1u);
   EXPECT_EQ(area(damage), long(kW) * kH);
 }
@@ -187,11 +187,11 @@ TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
   menu.items.push_back(picture("bg/menu", {0, 0, kW, kH}));
   menu.items.push_back(picture("kards/kard9", {300, 200, 100, 100}));
   const DrawList in_lesson = lesson();
-  painter.paint(menu, DisplayLanguage::English);
-  painter.paint(menu, DisplayLanguage::English);
+  painter.paint(menu, "en");
+  painter.paint(menu, "en");
   const std::vector<std::uint32_t> menu_pixels = canvas.pixels();
-  painter.paint(in_lesson, DisplayLanguage::English);
-  painter.paint(in_lesson, DisplayLanguage::English);
+  painter.paint(in_lesson, "en");
+  painter.paint(in_lesson, "en");
   const std::size_t all = painter.pictures_kept();
   ASSERT_EQ(all, 7u);  // the two backgrounds, four cards, the spark
 
@@ -210,7 +210,7 @@ TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
   painter.release_unused(in_lesson);
   EXPECT_EQ(painter.pictures_kept(), all - 1) << "what is shown is kept";
 
-  painter.paint(menu, DisplayLanguage::English);
+  painter.paint(menu, "en");
   EXPECT_EQ(differing(canvas.pixels(), menu_pixels), 0u) << "read again when drawn";
   EXPECT_EQ(painter.pictures_kept(), all);
 }

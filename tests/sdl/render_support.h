@@ -15,6 +15,7 @@
 #include "app/dumps.h"
 #include "platform/script/runner.h"
 #include "platform/sdl/render_backend.h"
+#include "state/DisplayLanguage.h"
 
 namespace sdl_support {
 
@@ -48,7 +49,7 @@ inline Rendered render(const std::filesystem::path& dir, const std::vector<std::
   Rendered r;
   std::ostringstream out, err;
   {
-    eng::sdl::SdlRenderBackend backend(dir);
+    eng::sdl::SdlRenderBackend backend(dir, code_of_tag);
     eng::TraceWriter trace(out);
     eng::Engine engine(backend, &trace);
     trace.set_engine(&engine);

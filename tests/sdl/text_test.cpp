@@ -10,6 +10,7 @@
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/text_renderer.h"
+#include "support/game_banks.h"
 
 namespace {
 
@@ -19,23 +20,15 @@ using eng::sdl::Piece;
 TEST(TextTest, TheScriptOfACharacterPicksItsFace) {
   struct Case {
     char32_t c;
-    DisplayLanguage lang;
+    const char* lang;
     std::optional<Face> face;
   };
   const Case cases[] = {
-      {U'한', DisplayLanguage::English, Face::CjkKR},
-      {U'か', DisplayLanguage::ChineseSimplified, Face::CjkJP},
-      {U'カ', DisplayLanguage::English, Face::CjkJP},
-      {U'算', DisplayLanguage::ChineseSimplified, Face::CjkSC},
-      {U'算', DisplayLanguage::Japanese, Face::CjkJP},
-      {U'算', DisplayLanguage::Korean, Face::CjkKR},
-      {U'算', DisplayLanguage::English, Face::CjkSC},
-      {U'。', DisplayLanguage::Japanese, Face::CjkJP},
-      {U'ع', DisplayLanguage::Russian, Face::Arabic},
-      {U'ж', DisplayLanguage::Arabic, Face::Latin},
-      {U'é', DisplayLanguage::French, Face::Latin},
-      {U'7', DisplayLanguage::Arabic, std::nullopt},
-      {U'?', DisplayLanguage::Japanese, std::nullopt},
+      {U'한', "en", Face::CjkKR}, {U'か', "zh", Face::CjkJP}, {U'カ', "en", Face::CjkJP},
+      {U'算', "zh", Face::CjkSC}, {U'算', "ja", Face::CjkJP}, {U'算', "ko", Face::CjkKR},
+      {U'算', "en", Face::CjkSC}, {U'。', "ja", Face::CjkJP}, {U'ع', "ru", Face::Arabic},
+      {U'ж', "ar", Face::Latin},  {U'é', "fr", Face::Latin},  {U'7', "ar", std::nullopt},
+      {U'?', "ja", std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(eng::sdl::script_face(c.c, c.lang), c.face) << static_cast<std::uint32_t>(c.c);
@@ -54,7 +47,7 @@ TEST(TextTest, SharedCharactersTakeTheFaceOfTheirTextAndMissingOnesFallBack) {
   eng::sdl::FontBook book;
   // "25 boards (1/12)": the digits stay with the Arabic face, which has no slash.
   std::u32string text = U"عند 25 (1/12)";
-  std::vector<Face> faces = book.faces_for(text, DisplayLanguage::Arabic, false);
+  std::vector<Face> faces = book.faces_for(text, "ar", false);
   ASSERT_EQ(faces.size(), text.size());
   EXPECT_EQ(faces[0], Face::Arabic);
   EXPECT_EQ(faces[4], Face::Arabic);  // "2"
@@ -65,9 +58,9 @@ TEST(TextTest, SharedCharactersTakeTheFaceOfTheirTextAndMissingOnesFallBack) {
   }
   EXPECT_TRUE(book.has_char(faces[slash], false, U'/'));
   // A text of digits and signs only takes the language's own face.
-  std::vector<Face> sum = book.faces_for(U"7 + 5 = ?", DisplayLanguage::Japanese, false);
+  std::vector<Face> sum = book.faces_for(U"7 + 5 = ?", "ja", false);
   EXPECT_EQ(sum[0], Face::CjkJP);
-  EXPECT_EQ(book.faces_for(U"7 + 5", DisplayLanguage::German, false)[0], Face::Latin);
+  EXPECT_EQ(book.faces_for(U"7 + 5", "de", false)[0], Face::Latin);
 }
 
 TEST(TextTest, FontconfigFindsTheNotoFaceOfEachScript) {
@@ -179,7 +172,7 @@ TEST(TextTest, TheDrawnArabicSignExerciseShowsItsFirstNumberLeftOfItsSecond) {
     item.font_size = 40;
     item.wrap = false;
     item.rect = {0, 0, 800, 100};
-    return renderer.render(item, DisplayLanguage::Arabic);
+    return renderer.render(item, "ar");
   };
   // The columns in which two pictures of the same size differ.
   auto differing_columns = [](SDL_Surface* a, SDL_Surface* b) {
@@ -252,7 +245,6 @@ TEST(TextTest, WrappingBreaksWhereTheLineBreakingRulesAllow) {
 // two characters up: no line starts with a mark that must not start one, and none ends with
 // an opening bracket.
 TEST(TextTest, WrappedWordProblemsKeepTheirScriptsLineRules) {
-  lesson::load_game_banks();
   const std::u32string never_first_cjk =
       U"、。，．？！）」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
   const std::u32string never_last_cjk = U"（「『【〈《";
@@ -269,7 +261,7 @@ TEST(TextTest, WrappedWordProblemsKeepTheirScriptsLineRules) {
   auto count = [](std::u32string_view s) { return static_cast<float>(s.size()); };
   for (const auto& c : cases)
     for (int level : {2, 3})
-      for (const lesson::BankRow& row : lesson::bank(level, c.lang)) {
+      for (const lesson::BankRow& row : testing_support::game_banks()->of(level, c.lang)) {
         std::u32string text = eng::sdl::utf8_to_u32(row.text);
         for (int width = 2; width < static_cast<int>(text.size()); ++width) {
           std::vector<std::u32string> lines =

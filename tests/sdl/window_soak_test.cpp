@@ -21,7 +21,6 @@ constexpr int kSmallestCard = -3, kLargestCard = 79;
 TEST(WindowSoak, ThousandsOfLessonsHardlyGrowMemory) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  lesson::load_game_banks();
   eng::sdl::SdlBackend backend{eng::sdl::WindowOptions{}};
   eng::Engine engine{backend};
   scenes::register_game(engine);
