@@ -12,10 +12,15 @@
 namespace eng {
 
 struct Overlay {
-  std::string picture;        // opaque, it fills the window
+  std::string picture;        // opaque; as large as the window lets it be without distortion
   std::string close_picture;  // the close button's face
   UiRect close;               // the close button, in the 800x480 layout
   std::function<void()> on_close;
+  // The picture's width over its height, and its colours along its top and bottom edges (a
+  // vertical gradient): a window of another shape shows the picture whole, with bands of those
+  // colours beside it. An aspect of 0 stretches the picture over the window.
+  float aspect = 0;
+  Color top{1, 1, 1, 1}, bottom{1, 1, 1, 1};
 };
 
 }  // namespace eng

@@ -72,8 +72,12 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
     // The window's overlay layer: over every scene, whatever loads under it, and it takes
     // every input until its close button is pressed. The close action keeps the
     // advertisement alive while it is on screen: the gate that showed it may be gone.
-    e.show_overlay({net_.picture(kCardPicture), kClosePicture, UiRect{{1, 0}, {-44, 44}, {64, 64}},
-                    [self = shared_from_this()] { self->closed(); }});
+    Overlay card{net_.picture(kCardPicture), kClosePicture, UiRect{{1, 0}, {-44, 44}, {64, 64}},
+                 [self = shared_from_this()] { self->closed(); }};
+    card.aspect = kCardAspect;
+    card.top = kCardTop;
+    card.bottom = kCardBottom;
+    e.show_overlay(std::move(card));
   }
 
  private:

@@ -22,6 +22,10 @@ class HouseAdNetwork : public AdSdk {
  public:
   // The card and banner pictures are these names followed by "_" and a language code.
   static constexpr const char* kCardPicture = "ads/house";
+  // The card is 1600x960, its background a gradient from #FFE8CC at the top to #FFD8A8.
+  static constexpr float kCardAspect = 1600.f / 960.f;
+  static constexpr Color kCardTop{1, 232 / 255.f, 204 / 255.f, 1};
+  static constexpr Color kCardBottom{1, 216 / 255.f, 168 / 255.f, 1};
   static constexpr const char* kClosePicture = "ads/close";
   static constexpr const char* kBannerPicture = "ads/banner";
   // The name of the object a banner is.

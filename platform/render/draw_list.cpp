@@ -164,6 +164,20 @@ Color ui_tint(const Engine& e, const GameObject& o, Color tint) {
   return {tint.r * 0.7f, tint.g * 0.7f, tint.b * 0.7f, tint.a};
 }
 
+// The bands of the window beside a picture of another shape: its top colour above it, its
+// bottom colour below, its gradient between (in a window wider than the picture).
+void overlay_backdrop(DrawItem& mesh, float w, float h, const Rect& fit, const Overlay& o) {
+  const float ys[4] = {0, fit.y, fit.y + fit.h, h};
+  const Color cs[4] = {o.top, o.top, o.bottom, o.bottom};
+  for (int band = 0; band < 3; ++band) {
+    const Vec2 quad[6] = {{0, ys[band]}, {w, ys[band]},     {0, ys[band + 1]},
+                          {w, ys[band]}, {w, ys[band + 1]}, {0, ys[band + 1]}};
+    const Color qc[6] = {cs[band], cs[band], cs[band + 1], cs[band], cs[band + 1], cs[band + 1]};
+    mesh.vertices.insert(mesh.vertices.end(), quad, quad + 6);
+    mesh.colors.insert(mesh.colors.end(), qc, qc + 6);
+  }
+}
+
 bool same(Vec2 a, Vec2 b) {
   return a.x == b.x && a.y == b.y;
 }
@@ -242,10 +256,21 @@ void build_draw_list(const Engine& engine, DrawList& out) {
   if (const Overlay* overlay = engine.overlay()) {
     // It covers the whole window: nothing of the scene below shows, and nothing of it
     // moving there makes a frame to present.
+    float w = static_cast<float>(engine.screen_width()),
+          h = static_cast<float>(engine.screen_height());
+    Rect fit{0, 0, w, h};
+    if (overlay->aspect > 0 && h > 0) {
+      if (w / h > overlay->aspect)
+        fit.w = h * overlay->aspect;
+      else
+        fit.h = w / overlay->aspect;
+      fit.x = (w - fit.w) / 2;
+      fit.y = (h - fit.h) / 2;
+      overlay_backdrop(items.next(DrawItem::Kind::Mesh), w, h, fit, *overlay);
+    }
     DrawItem& card = items.next(DrawItem::Kind::Picture);
     card.what = overlay->picture;
-    card.rect = {0, 0, static_cast<float>(engine.screen_width()),
-                 static_cast<float>(engine.screen_height())};
+    card.rect = fit;
     DrawItem& close = items.next(DrawItem::Kind::Picture);
     close.what = overlay->close_picture;
     close.rect = engine.ui_rect(overlay->close);

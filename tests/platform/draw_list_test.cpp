@@ -240,3 +240,55 @@ TEST(DrawListTest, AThickLineIsTwoTrianglesASegmentAtItsWidths) {
 }
 
 }  // namespace
+
+// The overlay's picture keeps its shape in a window of any shape: as large as fits, centred,
+// with bands of its edge colours beside it; in a window of its own shape it fills the window.
+TEST(DrawListTest, TheOverlayKeepsItsPicturesShapeWithBandsOfItsEdgeColours) {
+  const eng::Color top{1, 0.9f, 0.8f, 1}, bottom{1, 0.8f, 0.6f, 1};
+  const struct {
+    int w, h;
+    eng::Rect card;
+  } shapes[] = {
+      {800, 480, {0, 0, 800, 480}},      // the picture's own shape
+      {480, 800, {0, 256, 480, 288}},    // a phone held upright: bands above and below
+      {1280, 600, {140, 0, 1000, 600}},  // wider: bands at the sides
+  };
+  for (const auto& s : shapes) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    testing_support::Harness h;
+    h.backend.set_screen(s.w, s.h);
+    eng::Overlay o{"card", "close", {{1, 0}, {-44, 44}, {64, 64}}, [] {}};
+    o.aspect = 5.f / 3.f;
+    o.top = top;
+    o.bottom = bottom;
+    h.engine.show_overlay(o);
+    h.frame();
+    eng::sdl::DrawList l = eng::sdl::build_draw_list(h.engine);
+    ASSERT_EQ(l.items.size(), 3u);
+    const DrawItem& bands = l.items[0];
+    ASSERT_EQ(bands.kind, DrawItem::Kind::Mesh);
+    // The bands cover the window from its top edge, in the top colour, to its bottom edge, in
+    // the bottom colour.
+    float lowest = 1e9f, highest = -1e9f;
+    for (std::size_t i = 0; i < bands.vertices.size(); ++i) {
+      const eng::Vec2& v = bands.vertices[i];
+      EXPECT_TRUE(v.x == 0 || v.x == static_cast<float>(s.w));
+      if (v.y == 0) {
+        EXPECT_EQ(bands.colors[i], top);
+      }
+      if (v.y == static_cast<float>(s.h)) {
+        EXPECT_EQ(bands.colors[i], bottom);
+      }
+      lowest = std::min(lowest, v.y);
+      highest = std::max(highest, v.y);
+    }
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, static_cast<float>(s.h));
+    EXPECT_EQ(l.items[1].what, "card");
+    EXPECT_FLOAT_EQ(l.items[1].rect.x, s.card.x);
+    EXPECT_FLOAT_EQ(l.items[1].rect.y, s.card.y);
+    EXPECT_FLOAT_EQ(l.items[1].rect.w, s.card.w);
+    EXPECT_FLOAT_EQ(l.items[1].rect.h, s.card.h);
+    EXPECT_EQ(l.items[2].what, "close");
+  }
+}

@@ -44,8 +44,9 @@ TEST(HouseAdDrawTest, NothingButTheCloseButtonIsDrawnOverTheCard) {
   }
   ASSERT_TRUE(card_seen);
   EXPECT_EQ(over_card, (std::vector<std::string>{"ads/close"}));
-  // The card is opaque over the whole window: the scene below is not drawn at all.
-  EXPECT_EQ(list.items.size(), 2u);
+  // The card and the bands beside it cover the whole window: the scene below is not drawn.
+  ASSERT_EQ(list.items.size(), 3u);
+  EXPECT_EQ(list.items[0].kind, DrawItem::Kind::Mesh);
 }
 
 }  // namespace
