@@ -58,7 +58,8 @@ TEST(HouseNetwork, LoadsOnItsOwnThreadAndReportsOnTheGameThread) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(ad->IsLoaded());
   EXPECT_TRUE(h.heard.empty()) << "the event waits for the game thread";
-  h.frame();
+  // The network posts the event right after it sets the flag: it may take another frame.
+  ASSERT_TRUE(h.frames_until([&] { return !h.heard.empty(); }));
   EXPECT_EQ(h.heard, (std::vector<std::string>{"loaded"}));
   EXPECT_TRUE(h.handlers_on_game_thread);
 }
