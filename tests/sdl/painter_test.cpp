@@ -5,27 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/data_root.h"
+#include "sdl/canvas.h"
 
 namespace {
 
-struct Canvas {
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-  Canvas(int w, int h) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<std::uint32_t> pixels() {
-    SDL_RenderFlush(renderer);
-    auto* p = static_cast<std::uint32_t*>(surface->pixels);
-    return {p, p + surface->w * surface->h};
-  }
-};
+using sdl_support::Canvas;
 
 eng::sdl::DrawList scene(int w, int h) {
   eng::sdl::DrawList l;

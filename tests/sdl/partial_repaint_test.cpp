@@ -7,6 +7,7 @@
 
 #include "platform/data_root.h"
 #include "platform/sdl/painter.h"
+#include "sdl/canvas.h"
 
 namespace {
 
@@ -16,24 +17,7 @@ using eng::sdl::Painter;
 
 constexpr int kW = 800, kH = 480;
 
-struct Canvas {
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-  Canvas() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<std::uint32_t> pixels() {
-    SDL_RenderFlush(renderer);
-    auto* p = static_cast<std::uint32_t*>(surface->pixels);
-    return {p, p + surface->w * surface->h};
-  }
-};
+using sdl_support::Canvas;
 
 std::size_t differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
   if (a.size() != b.size()) return std::max(a.size(), b.size());
@@ -84,7 +68,7 @@ DrawList lesson() {
 }
 
 std::vector<std::uint32_t> painted_whole(const DrawList& l) {
-  Canvas canvas;
+  Canvas canvas(kW, kH);
   eng::sdl::Assets assets(eng::data_root() / "assets");
   Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
   painter.paint(l, "en");
@@ -147,7 +131,7 @@ TEST(PartialRepaintTest, EqualsAWholeRepaintAndTouchesOnlyWhatChanged) {
     SCOPED_TRACE(c.name);
     DrawList after = before;
     c.change(after);
-    Canvas canvas;
+    Canvas canvas(kW, kH);
     Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
     // Twice, so that the steady pictures are drawn from their kept copies.
     painter.paint(before, "en");
@@ -167,7 +151,7 @@ TEST(PartialRepaintTest, EqualsAWholeRepaintAndTouchesOnlyWhatChanged) {
 
 TEST(PartialRepaintTest, AnotherLanguageRepaintsTheWhole) {
   eng::sdl::Assets assets(eng::data_root() / "assets");
-  Canvas canvas;
+  Canvas canvas(kW, kH);
   Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
   const DrawList l = lesson();
   painter.paint(l, "en");
@@ -179,7 +163,7 @@ TEST(PartialRepaintTest, AnotherLanguageRepaintsTheWhole) {
 
 TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
   eng::sdl::Assets assets(eng::data_root() / "assets");
-  Canvas canvas;
+  Canvas canvas(kW, kH);
   Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
   std::uint64_t now = 1000;
   painter.set_clock([&] { return now; });
