@@ -28,27 +28,15 @@ struct Bounds {
   float lo, hi;
 };
 
-// a + b + c, drawn in that order within their bounds; equals ends the question (" = " in
-// class 2, "= " in class 3). Returns the answer.
-std::int32_t sum_of_three(Exercise& e, eng::Random& r, const Bounds (&bounds)[3],
-                          const char* equals) {
+// a + b + c, or a + b - c when last is '-': drawn in that order within their bounds; equals
+// ends the question (" = " in class 2, "= " in class 3). Returns the answer.
+std::int32_t three_terms(Exercise& e, eng::Random& r, const Bounds (&bounds)[3], char last,
+                         const char* equals) {
   std::int32_t a = draw(r, bounds[0].lo, bounds[0].hi);
   std::int32_t b = draw(r, bounds[1].lo, bounds[1].hi);
   std::int32_t c = draw(r, bounds[2].lo, bounds[2].hi);
-  e.prim = to_string(a) + "+" + to_string(b) + "+" + to_string(c) + equals;
-  e.ot = a + b + c;
-  keep(e, a, b, c);
-  return e.ot;
-}
-
-// a + b - c, as sum_of_three.
-std::int32_t sum_and_difference(Exercise& e, eng::Random& r, const Bounds (&bounds)[3],
-                                const char* equals) {
-  std::int32_t a = draw(r, bounds[0].lo, bounds[0].hi);
-  std::int32_t b = draw(r, bounds[1].lo, bounds[1].hi);
-  std::int32_t c = draw(r, bounds[2].lo, bounds[2].hi);
-  e.prim = to_string(a) + "+" + to_string(b) + "-" + to_string(c) + equals;
-  e.ot = a + b - c;
+  e.prim = to_string(a) + "+" + to_string(b) + last + to_string(c) + equals;
+  e.ot = last == '-' ? a + b - c : a + b + c;
   keep(e, a, b, c);
   return e.ot;
 }
@@ -148,9 +136,9 @@ Exercise class2_scored(const LessonVariant& v, const Banks& banks, eng::Random& 
       keep(e, x, b);
       result = x;
     } else if (e.ds == kSumOfThree) {
-      result = sum_of_three(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, " = ");
+      result = three_terms(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, '+', " = ");
     } else if (e.ds == kSumAndDifference) {
-      result = sum_and_difference(e, r, {{0.8f, 20.9f}, {5.8f, 20.9f}, {0.8f, 20.9f}}, " = ");
+      result = three_terms(e, r, {{0.8f, 20.9f}, {5.8f, 20.9f}, {0.8f, 20.9f}}, '-', " = ");
     } else {  // insert the sign; the second number drawn stands first
       std::int32_t a = draw(r, 0.8f, 19.9f);
       std::int32_t b = draw(r, 0.8f, 19.9f);
@@ -176,9 +164,9 @@ Exercise class2_gui(const Banks& banks, eng::Random& r) {
   }
   for (;;) {
     if (e.ds == kSumOfThree)
-      sum_of_three(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, " = ");
+      three_terms(e, r, {{0.9f, 12.9f}, {0.9f, 12.9f}, {0.9f, 12.9f}}, '+', " = ");
     else
-      sum_and_difference(e, r, {{0.8f, 12.9f}, {0.8f, 12.9f}, {0.8f, 9.9f}}, " = ");
+      three_terms(e, r, {{0.8f, 12.9f}, {0.8f, 12.9f}, {0.8f, 9.9f}}, '-', " = ");
     if (in(e.ot, 1, 20)) return e;
   }
 }
@@ -220,9 +208,9 @@ Exercise class3_scored(const LessonVariant& v, const Banks& banks, eng::Random& 
       keep(e, p, q);
       result = p * q;
     } else if (e.ds == kSumOfThree) {
-      result = sum_of_three(e, r, {{0.9f, 32.9f}, {0.9f, 52.9f}, {0.9f, 9.9f}}, "= ");
+      result = three_terms(e, r, {{0.9f, 32.9f}, {0.9f, 52.9f}, {0.9f, 9.9f}}, '+', "= ");
     } else if (e.ds == kSumAndDifference) {
-      result = sum_and_difference(e, r, {{0.8f, 32.9f}, {8.8f, 52.9f}, {0.8f, 52.9f}}, "= ");
+      result = three_terms(e, r, {{0.8f, 32.9f}, {8.8f, 52.9f}, {0.8f, 52.9f}}, '-', "= ");
     } else {  // product
       std::int32_t p = draw(r, 0.9f, 22.9f);
       std::int32_t q = draw(r, 0.9f, 22.9f);
@@ -248,9 +236,9 @@ Exercise class3_gui(const Banks& banks, eng::Random& r) {
   }
   for (;;) {
     if (e.ds == kSumOfThree) {
-      sum_of_three(e, r, {{0.9f, 22.9f}, {0.9f, 22.9f}, {0.9f, 9.9f}}, "= ");
+      three_terms(e, r, {{0.9f, 22.9f}, {0.9f, 22.9f}, {0.9f, 9.9f}}, '+', "= ");
     } else if (e.ds == kSumAndDifference) {
-      sum_and_difference(e, r, {{0.8f, 22.9f}, {0.8f, 22.9f}, {0.8f, 9.9f}}, "= ");
+      three_terms(e, r, {{0.8f, 22.9f}, {0.8f, 22.9f}, {0.8f, 9.9f}}, '-', "= ");
     } else {
       std::int32_t p = draw(r, 0.9f, 12.9f);
       std::int32_t q = draw(r, 0.9f, 12.9f);
