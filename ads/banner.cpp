@@ -2,13 +2,17 @@
 
 #include "ads/units.h"
 
-void u1::Start() {
-  engine().ads().Initialize([] {});
+namespace kidsums {
+
+void u1::start() {
+  engine().ads().initialize([] {});
   RequestBanner();
 }
 
 void u1::RequestBanner() {
-  bannerView = engine().ads().CreateBanner(ads::units(engine()).banner, eng::AdSize::Banner(),
-                                           eng::AdPosition::BottomLeft);
-  bannerView->LoadAd();
+  banner_view = engine().ads().create_banner(ads::units(engine()).banner, eng::AdSize::banner(),
+                                             eng::AdPosition::BottomLeft);
+  banner_view->load_ad();
 }
+
+}  // namespace kidsums

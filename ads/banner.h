@@ -6,11 +6,15 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class u1 : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(u1)
-  void Start() override;
+  void start() override;
   void RequestBanner();
 
-  std::shared_ptr<eng::BannerView> bannerView;
+  std::shared_ptr<eng::BannerView> banner_view;
 };
+
+}  // namespace kidsums

@@ -10,9 +10,11 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class InterstitialGate : public eng::Behaviour {
  public:
-  void Update() override;
+  void update() override;
 
   std::int32_t r_num = 0;  // the draw; 0 once the advertisement has been shown
   std::shared_ptr<eng::Interstitial> interstitial;
@@ -37,7 +39,7 @@ class InterstitialGate : public eng::Behaviour {
 class u : public InterstitialGate {
  public:
   KIDSUMS_BEHAVIOUR(u)
-  void Start() override;
+  void start() override;
   void RequestInterstitial();
 
   void HandleOnAdLoaded();
@@ -54,8 +56,10 @@ class u : public InterstitialGate {
 class are : public InterstitialGate {
  public:
   KIDSUMS_BEHAVIOUR(are)
-  void Start() override;
+  void start() override;
   void RequestInterstitial();
 
   std::int32_t count = 0;  // set to 0 at set-up, otherwise unused
 };
+
+}  // namespace kidsums

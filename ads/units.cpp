@@ -2,6 +2,8 @@
 
 #include "state/game_context.h"
 
+namespace kidsums {
+
 namespace ads {
 
 const AdUnits& units(eng::Engine& engine) {
@@ -11,3 +13,5 @@ const AdUnits& units(eng::Engine& engine) {
 }
 
 }  // namespace ads
+
+}  // namespace kidsums

@@ -6,6 +6,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace ads {
 
 struct AdUnits {
@@ -20,3 +22,5 @@ struct AdUnits {
 const AdUnits& units(eng::Engine& engine);
 
 }  // namespace ads
+
+}  // namespace kidsums

@@ -1,7 +1,9 @@
 #include "app/dumps.h"
 
-#include "lesson/LessonController.h"
-#include "state/GameManager.h"
+#include "lesson/lesson_controller.h"
+#include "state/game_manager.h"
+
+using namespace kidsums;
 
 void add_game_dumps(eng::ScriptRunner& runner) {
   runner.add_dump("manager", [](eng::Engine&) -> nlohmann::json {
@@ -15,7 +17,7 @@ void add_game_dumps(eng::ScriptRunner& runner) {
             {"state", to_string(gm->gameState)}};
   });
   runner.add_dump("lesson", [](eng::Engine& e) -> nlohmann::json {
-    eng::GameObject* cam = e.Find("Main Camera");
+    eng::GameObject* cam = e.find("Main Camera");
     LessonController* c = cam ? enabled_lesson_controller(*cam) : nullptr;
     if (!c) return nullptr;
     return {{"variant", std::string(c->type())},

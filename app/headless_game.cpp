@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "app/dumps.h"
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "scenes/scenes.h"
+
+using namespace kidsums;
 
 ScriptedGame::ScriptedGame(eng::ScriptableBackend& backend, std::ostream& trace_out,
                            std::shared_ptr<GameContext> context)

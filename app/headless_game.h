@@ -17,7 +17,7 @@
 struct ScriptedGame {
   // context: the game's shared state, built by the app; none: an empty one.
   ScriptedGame(eng::ScriptableBackend& backend, std::ostream& trace_out,
-               std::shared_ptr<GameContext> context = nullptr);
+               std::shared_ptr<kidsums::GameContext> context = nullptr);
 
   eng::TraceWriter trace;
   eng::Engine engine;
@@ -32,7 +32,8 @@ struct OwnHeadlessBackend {
 
 // The backend is a base so that it is made before the game that runs on it.
 struct HeadlessGame : detail::OwnHeadlessBackend, ScriptedGame {
-  explicit HeadlessGame(std::ostream& trace_out, std::shared_ptr<GameContext> context = nullptr)
+  explicit HeadlessGame(std::ostream& trace_out,
+                        std::shared_ptr<kidsums::GameContext> context = nullptr)
       : ScriptedGame(backend, trace_out, std::move(context)) {}
 };
 
@@ -43,7 +44,7 @@ struct ScriptSource {
   std::ifstream file;
   std::istream* in = nullptr;
   int status = 0;
-  std::shared_ptr<GameContext> context = std::make_shared<GameContext>();
+  std::shared_ptr<kidsums::GameContext> context = std::make_shared<kidsums::GameContext>();
 };
 void open_script(const std::string& script, std::istream& standard_input, std::ostream& err,
                  ScriptSource& source);

@@ -2,6 +2,8 @@
 
 #include "app/headless_game.h"
 
+using namespace kidsums;
+
 int run_headless(const std::string& script, std::istream& in, std::ostream& out,
                  std::ostream& err) {
   ScriptSource source;

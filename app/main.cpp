@@ -10,6 +10,8 @@
 #include "app/stats.h"
 #ifdef KIDSUMS_HAVE_SDL
 #include "app/play_main.h"
+
+using namespace kidsums;
 #endif
 
 namespace {

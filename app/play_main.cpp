@@ -11,13 +11,15 @@
 #include "app/record.h"
 #include "app/render_main.h"
 #include "app/settings.h"
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/system.h"
 #include "scenes/scenes.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
 #include "state/scene_names.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -71,13 +73,13 @@ std::uint64_t entropy_seed() {
 
 void run_frames(eng::Engine& engine, eng::sdl::SdlBackend& backend,
                 const std::function<bool()>& go_on) {
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
   double dt = 1.0 / 60.0;
   while (!backend.done() && !engine.quit_requested() && (!go_on || go_on())) {
     engine.run_frame(dt);
     backend.pace();
-    auto now = clock::now();
+    auto now = Clock::now();
     // A long stall (a dragged window, a sleeping laptop) counts as a quarter second at most.
     dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
     last = now;
@@ -176,7 +178,7 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   eng::Engine engine(recorder ? static_cast<eng::Backend&>(*recorder) : *backend);
   std::uint64_t in_use = seed ? *seed : entropy_seed();
   engine.random().seed(in_use);
-  engine.Log("random seed " + std::to_string(in_use) + " (kidsums --seed " +
+  engine.log("random seed " + std::to_string(in_use) + " (kidsums --seed " +
              std::to_string(in_use) + " poses the same exercises again)");
   // Made after the engine, the network goes first: its threads stop before the game they post
   // to.
@@ -185,10 +187,10 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   app::apply(settings, *context);
   scenes::register_game_with(engine, std::move(context));
   if (recorder) recorder->start(in_use, scene_names::kMenu);
-  engine.LoadScene(scene_names::kMenu);
+  engine.load_scene(scene_names::kMenu);
 
   run_frames(engine, *backend);
-  engine.prefs().Save();
+  engine.prefs().save();
   backend->set_ads(nullptr);
   network.reset();
   return 0;

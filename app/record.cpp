@@ -30,12 +30,12 @@ std::optional<float> exact(float guess, float target, ToScreen to_screen) {
 // A world point that the main camera puts exactly on the screen point, so that the replay
 // presses the very pixel the window did.
 std::optional<eng::Vec2> world_point(const eng::Engine& e, eng::Vec2 screen) {
-  eng::Vec3 w = e.ScreenToWorldPoint({screen.x, screen.y, 10});
-  auto x = exact(w.x, screen.x, [&](float c) { return e.WorldToScreenPoint({c, w.y, 0}).x; });
-  auto y = exact(w.y, screen.y, [&](float c) { return e.WorldToScreenPoint({w.x, c, 0}).y; });
+  eng::Vec3 w = e.screen_to_world_point({screen.x, screen.y, 10});
+  auto x = exact(w.x, screen.x, [&](float c) { return e.world_to_screen_point({c, w.y, 0}).x; });
+  auto y = exact(w.y, screen.y, [&](float c) { return e.world_to_screen_point({w.x, c, 0}).y; });
   if (!x || !y) return std::nullopt;
   eng::Vec2 p{*x, *y};
-  eng::Vec3 s = e.WorldToScreenPoint({p.x, p.y, 0});
+  eng::Vec3 s = e.world_to_screen_point({p.x, p.y, 0});
   if (s.x != screen.x || s.y != screen.y) return std::nullopt;
   return p;
 }
@@ -53,40 +53,41 @@ class Recorder::Ads : public eng::AdSdk {
  public:
   explicit Ads(Recorder& recorder) : recorder_(recorder) {}
 
-  void Initialize(std::function<void()> done) override { network().Initialize(std::move(done)); }
-  std::shared_ptr<eng::Interstitial> CreateInterstitial(const std::string& unit) override {
-    auto ad = std::make_shared<Interstitial>(network().CreateInterstitial(unit));
+  void initialize(std::function<void()> done) override { network().initialize(std::move(done)); }
+  std::shared_ptr<eng::Interstitial> create_interstitial(const std::string& unit) override {
+    auto ad = std::make_shared<Interstitial>(network().create_interstitial(unit));
     newest_ = ad;
     std::weak_ptr<Interstitial> weak = ad;
     eng::Interstitial& inner = *ad->inner;
-    inner.OnAdLoaded = [this, weak] {
+    inner.on_ad_loaded = [this, weak] {
       if (auto a = heard(weak, {{"ad", "loaded"}})) {
         a->set_loaded();
-        if (a->OnAdLoaded) a->OnAdLoaded();
+        if (a->on_ad_loaded) a->on_ad_loaded();
       }
     };
-    inner.OnAdOpening = [this, weak] {
-      if (auto a = heard(weak, {{"ad", "opening"}}); a && a->OnAdOpening) a->OnAdOpening();
+    inner.on_ad_opening = [this, weak] {
+      if (auto a = heard(weak, {{"ad", "opening"}}); a && a->on_ad_opening) a->on_ad_opening();
     };
-    inner.OnAdClosed = [this, weak] {
-      if (auto a = heard(weak, {{"ad", "closed"}}); a && a->OnAdClosed) a->OnAdClosed();
+    inner.on_ad_closed = [this, weak] {
+      if (auto a = heard(weak, {{"ad", "closed"}}); a && a->on_ad_closed) a->on_ad_closed();
     };
-    inner.OnAdFailedToLoad = [this, weak](const std::string& message) {
-      if (auto a = heard(weak, {{"ad", "failed"}, {"message", message}}); a && a->OnAdFailedToLoad)
-        a->OnAdFailedToLoad(message);
+    inner.on_ad_failed_to_load = [this, weak](const std::string& message) {
+      if (auto a = heard(weak, {{"ad", "failed"}, {"message", message}});
+          a && a->on_ad_failed_to_load)
+        a->on_ad_failed_to_load(message);
     };
     return ad;
   }
-  std::shared_ptr<eng::BannerView> CreateBanner(const std::string& unit, eng::AdSize size,
-                                                eng::AdPosition position) override {
-    return network().CreateBanner(unit, size, position);
+  std::shared_ptr<eng::BannerView> create_banner(const std::string& unit, eng::AdSize size,
+                                                 eng::AdPosition position) override {
+    return network().create_banner(unit, size, position);
   }
 
  private:
   struct Interstitial : eng::Interstitial {
     explicit Interstitial(std::shared_ptr<eng::Interstitial> of) : inner(std::move(of)) {}
-    void LoadAd() override { inner->LoadAd(); }
-    void Show() override { inner->Show(); }
+    void load_ad() override { inner->load_ad(); }
+    void show() override { inner->show(); }
     void set_loaded() { loaded_ = true; }
     std::shared_ptr<eng::Interstitial> inner;
   };
@@ -134,7 +135,7 @@ void Recorder::write(const json& line) {
 
 void Recorder::comment(const std::string& text) {
   flush_frames();
-  out_ << "# frame " << (engine_ ? engine_->time().frameCount : 0) << ": " << text << '\n';
+  out_ << "# frame " << (engine_ ? engine_->time().frame_count : 0) << ": " << text << '\n';
 }
 
 void Recorder::flush_frames() {
@@ -162,7 +163,7 @@ void Recorder::sample_input(eng::Input& input) {
     write({{"language", language_ = lang}});
   if (window_.screen_width() != width_ || window_.screen_height() != height_)
     write({{"screen", {width_ = window_.screen_width(), height_ = window_.screen_height()}}});
-  if (double dt = engine_->time().realDelta; dt != dt_) write({{"dt", dt_ = dt}});
+  if (double dt = engine_->time().real_delta; dt != dt_) write({{"dt", dt_ = dt}});
 
   // While an overlay is shown, the game sees the pointer and nothing else.
   eng::Input seen = input;

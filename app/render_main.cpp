@@ -6,7 +6,9 @@
 
 #include "app/headless_game.h"
 #include "platform/sdl/render_backend.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+using namespace kidsums;
 
 int run_render(const std::string& dir, const std::string& script, std::ostream& out,
                std::ostream& err) {

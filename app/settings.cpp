@@ -7,7 +7,9 @@
 #include "platform/ads/house_ads.h"
 #include "platform/ads/none_ads.h"
 #include "platform/files.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+using namespace kidsums;
 
 namespace app {
 

@@ -35,7 +35,7 @@ inline constexpr const char* kSettingsUsage =
 
 struct Settings {
   std::string ads = "house";
-  ads::AdUnits units;
+  kidsums::ads::AdUnits units;
 };
 
 // A settings file or flag that cannot be used; the message says what is wrong and where.
@@ -58,7 +58,7 @@ Settings load_settings(std::vector<std::string>& args, const std::filesystem::pa
                        const std::function<void(const std::string&)>& log);
 
 // Makes the ad elements of the game with that context request the units of the settings.
-void apply(const Settings& settings, GameContext& context);
+void apply(const Settings& settings, kidsums::GameContext& context);
 
 // The network the settings name, posting its events to the engine's game thread. Destroy it
 // before the engine.

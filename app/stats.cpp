@@ -7,11 +7,13 @@
 #include <ostream>
 #include <utility>
 
-#include "lesson/Banks.h"
-#include "lesson/Generators.h"
-#include "lesson/LessonVariant.h"
+#include "lesson/generators.h"
+#include "lesson/lesson_variant.h"
+#include "lesson/word_banks.h"
 #include "platform/random.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+using namespace kidsums;
 
 namespace {
 

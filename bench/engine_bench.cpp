@@ -10,14 +10,14 @@ namespace {
 class Counter : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Counter)
-  void Update() override { ++n; }
+  void update() override { ++n; }
   int n = 0;
 };
 
 void build(eng::Engine& e) {
-  e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+  e.create_object("Main Camera", {0, 0, -10}).add_camera();
   for (int i = 0; i < 100; ++i) {
-    auto& o = e.CreateObject("O" + std::to_string(i), {static_cast<float>(i % 10), 0, 0});
+    auto& o = e.create_object("O" + std::to_string(i), {static_cast<float>(i % 10), 0, 0});
     o.add<Counter>();
     o.add_collider({1, 1});
   }
@@ -27,7 +27,7 @@ void BM_FrameWith100Behaviours(benchmark::State& state) {
   eng::HeadlessBackend backend;
   eng::Engine engine(backend);
   engine.register_scene("s", build);
-  engine.LoadScene("s");
+  engine.load_scene("s");
   engine.run_frame(1.0 / 60);
   for (auto _ : state) engine.run_frame(1.0 / 60);
 }
@@ -37,7 +37,7 @@ void BM_SceneLoadWith100Objects(benchmark::State& state) {
   eng::HeadlessBackend backend;
   eng::Engine engine(backend);
   engine.register_scene("s", build);
-  for (auto _ : state) engine.LoadScene("s");
+  for (auto _ : state) engine.load_scene("s");
 }
 BENCHMARK(BM_SceneLoadWith100Objects)->Unit(benchmark::kNanosecond);
 

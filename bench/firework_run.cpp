@@ -14,11 +14,13 @@
 
 #include "app/play_main.h"
 #include "cards/right_answer.h"
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -72,13 +74,13 @@ int main() {
   engine.random().seed(7);
   scenes::register_game(engine);
 
-  engine.LoadScene("main");
+  engine.load_scene("main");
   play_for(engine, window, 2);
   std::printf("resident memory at the menu: %.1f MB\n", resident_mb());
   std::printf("CPU while the menu is idle: %.2f %% of a core\n", cpu_share(engine, window, 3));
 
   GameManager::Instance().SetF(1);
-  engine.LoadScene("1r");
+  engine.load_scene("1r");
   play_for(engine, window, 2);
   std::printf("resident memory in a lesson: %.1f MB\n", resident_mb());
   std::printf("CPU while the lesson waits: %.2f %% of a core\n", cpu_share(engine, window, 3));
@@ -86,12 +88,12 @@ int main() {
   std::printf("resident memory in a lesson after 5 s: %.1f MB\n", resident_mb());
 
   auto right = cards::lesson_right_answer(engine);
-  eng::GameObject* card = right ? engine.Find("Ka" + std::to_string(*right)) : nullptr;
+  eng::GameObject* card = right ? engine.find("Ka" + std::to_string(*right)) : nullptr;
   if (!card) {
     std::cerr << "firework_run: the lesson has no right card\n";
     return 1;
   }
-  eng::Vec3 at = engine.WorldToScreenPoint(card->position());
+  eng::Vec3 at = engine.world_to_screen_point(card->position());
   push_click(at.x, static_cast<float>(engine.screen_height()) - at.y);
   play_for(engine, window, 2.05);  // the firework starts 2 s after the tap
   int presents = window.presents();

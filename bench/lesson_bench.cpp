@@ -2,13 +2,15 @@
 // load of the lesson scene "1r" with its selector, twelve variants and three cards.
 #include <benchmark/benchmark.h>
 
-#include "lesson/Banks.h"
-#include "lesson/Generators.h"
-#include "lesson/LessonVariant.h"
+#include "lesson/generators.h"
+#include "lesson/lesson_variant.h"
+#include "lesson/word_banks.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -42,7 +44,7 @@ void BM_LoadLessonScene(benchmark::State& state) {
   scenes::register_game_with(engine, game_context());
   GameManager::Instance().SetType(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    engine.LoadScene("1r");
+    engine.load_scene("1r");
     engine.run_frame(1.0 / 60);  // set-up: the cards, the prompt, the question
   }
 }
@@ -54,7 +56,7 @@ void BM_LessonFrame(benchmark::State& state) {
   eng::Engine engine(backend);
   scenes::register_game_with(engine, game_context());
   GameManager::Instance().SetType(2);
-  engine.LoadScene("1r");
+  engine.load_scene("1r");
   engine.run_frame(1.0 / 60);
   for (auto _ : state) engine.run_frame(1.0 / 60);
 }

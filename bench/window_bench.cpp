@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -28,7 +30,7 @@ struct Window {
 void BM_WindowLessonReload(benchmark::State& state) {
   Window w(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    w.engine.LoadScene("1r");
+    w.engine.load_scene("1r");
     w.engine.run_frame(1.0 / 60);  // the load, then set-up and the first picture of it
   }
 }
@@ -36,7 +38,7 @@ BENCHMARK(BM_WindowLessonReload)->Arg(1)->Arg(3)->ArgName("class")->Unit(benchma
 
 void BM_WindowLessonFrame(benchmark::State& state) {
   Window w(2);
-  w.engine.LoadScene("1r");
+  w.engine.load_scene("1r");
   for (int i = 0; i < 5; ++i) w.engine.run_frame(1.0 / 60);
   for (auto _ : state) w.engine.run_frame(1.0 / 60);
 }

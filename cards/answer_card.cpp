@@ -5,33 +5,35 @@
 #include "cards/right_answer.h"
 #include "cards/tap.h"
 
+namespace kidsums {
+
 namespace cards {
 
 namespace {
 const eng::Vec3 kPress{0.1f, -0.1f, 0};
 }  // namespace
 
-void AnswerCard::Start() {
+void AnswerCard::start() {
   anim = false;
   if (auto right = lesson_right_answer(engine())) num_chis = *right;
 }
 
-void AnswerCard::Update() {
+void AnswerCard::update() {
   if (anim) {
-    engine().Log("Target Position: dgsd");
+    engine().log("Target Position: dgsd");
     anim = false;
   }
   if (eng::GameObject* tapped = tapped_object(engine())) handle_tap(*tapped);
   lift_shar();
 }
 
-void AnswerCard::OnMouseUp() {
-  engine().Log("Pressed left click.");
+void AnswerCard::on_mouse_up() {
+  engine().log("Pressed left click.");
 }
 
 void AnswerCard::handle_tap(eng::GameObject& tapped) {
-  engine().Log("Target Position: " + eng::to_string(tapped.position()));
-  tapped.Translate(kPress);
+  engine().log("Target Position: " + eng::to_string(tapped.position()));
+  tapped.translate(kPress);
   name_go = tapped.name();
   anim = true;
   WithDelay(tapped.id());
@@ -45,18 +47,20 @@ void AnswerCard::handle_tap(eng::GameObject& tapped) {
 void AnswerCard::WithDelay(std::uint64_t moved) {
   // The very object that was moved, not one of its name: two cards may be named alike. If it
   // is gone by then, there is nothing to move back.
-  StartRoutine(1, eng::Clock::Real, [this, moved] {
-    if (eng::GameObject* o = engine().find_by_id(moved)) o->Translate(eng::Vec3{} - kPress);
+  start_routine(1, eng::Clock::Real, [this, moved] {
+    if (eng::GameObject* o = engine().find_by_id(moved)) o->translate(eng::Vec3{} - kPress);
     pressed_back();
   });
 }
 
 void AnswerCard::lift_shar() {
-  eng::GameObject* shar = engine().Find("shar");
+  eng::GameObject* shar = engine().find("shar");
   if (!shar) return;
   eng::Vec3 p = shar->position();
-  float t = std::clamp(static_cast<float>(engine().time().deltaTime) * 0.2f, 0.f, 1.f);
+  float t = std::clamp(static_cast<float>(engine().time().delta_time) * 0.2f, 0.f, 1.f);
   shar->set_position({p.x, p.y + (7 - p.y) * t, 0});
 }
 
 }  // namespace cards
+
+}  // namespace kidsums

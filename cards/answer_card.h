@@ -9,13 +9,15 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace cards {
 
 class AnswerCard : public eng::Behaviour {
  public:
-  void Start() override;
-  void Update() override;
-  void OnMouseUp() override;
+  void start() override;
+  void update() override;
+  void on_mouse_up() override;
 
   std::int32_t num_chis = 0;  // the right answer, copied from the lesson at set-up
   std::string name_go;        // the object of the last tap this card handled
@@ -34,3 +36,5 @@ class AnswerCard : public eng::Behaviour {
 };
 
 }  // namespace cards
+
+}  // namespace kidsums

@@ -1,8 +1,10 @@
 #include "cards/ka_p.h"
 
-#include "state/DisplayLanguage.h"
-#include "state/GameManager.h"
+#include "state/display_language.h"
+#include "state/game_manager.h"
 #include "state/scene_names.h"
+
+namespace kidsums {
 
 // Follow-up after a right answer, in seconds of real time.
 namespace {
@@ -12,7 +14,7 @@ constexpr double kReloadWithoutShow = 2;  // Next3
 }  // namespace
 
 void ka_p::right_answer() {
-  engine().Log("name: kard" + std::to_string(num_chis));
+  engine().log("name: kard" + std::to_string(num_chis));
   load_voice(resources(GetLanguage()).right_voice);
   GameManager& gm = GameManager::Instance();
   gm.SetBa(1);
@@ -27,7 +29,7 @@ void ka_p::wrong_answer() {
   load_voice(resources(GetLanguage()).wrong_voice);
   play_voice();
   GameManager::Instance().SetBa(0);
-  engine().Log("0");
+  engine().log("0");
 }
 
 void ka_p::load_voice(const std::string& path) {
@@ -40,24 +42,26 @@ void ka_p::load_voice(const std::string& path) {
 }
 
 void ka_p::play_voice() {
-  if (!audio.empty()) engine().PlayClipAtPoint(audio, {0, 0, 0});
+  if (!audio.empty()) engine().play_clip_at_point(audio, {0, 0, 0});
 }
 
 void ka_p::Next1() {
-  StartRoutine(kReloadAfterShow, eng::Clock::Real,
-               [this] { engine().LoadScene(scene_names::kLesson); });
+  start_routine(kReloadAfterShow, eng::Clock::Real,
+                [this] { engine().load_scene(scene_names::kLesson); });
 }
 
 void ka_p::Next2() {
-  StartRoutine(kFireworkAfter, eng::Clock::Real, [this] {
-    float r = engine().random().Range(-3, 3);
-    if (eng::GameObject* shar = engine().Instantiate("shar", {r, -7, 0})) shar->set_name("shar");
-    if (eng::GameObject* ps = engine().Instantiate("pp", {0, 5, -1})) ps->set_name("ps");
+  start_routine(kFireworkAfter, eng::Clock::Real, [this] {
+    float r = engine().random().range(-3, 3);
+    if (eng::GameObject* shar = engine().instantiate("shar", {r, -7, 0})) shar->set_name("shar");
+    if (eng::GameObject* ps = engine().instantiate("pp", {0, 5, -1})) ps->set_name("ps");
     Next1();
   });
 }
 
 void ka_p::Next3() {
-  StartRoutine(kReloadWithoutShow, eng::Clock::Real,
-               [this] { engine().LoadScene(scene_names::kLesson); });
+  start_routine(kReloadWithoutShow, eng::Clock::Real,
+                [this] { engine().load_scene(scene_names::kLesson); });
 }
+
+}  // namespace kidsums

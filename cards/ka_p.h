@@ -7,6 +7,8 @@
 
 #include "cards/answer_card.h"
 
+namespace kidsums {
+
 class ka_p : public cards::AnswerCard {
  public:
   KIDSUMS_BEHAVIOUR(ka_p)
@@ -22,3 +24,5 @@ class ka_p : public cards::AnswerCard {
   void Next2();
   void Next3();
 };
+
+}  // namespace kidsums

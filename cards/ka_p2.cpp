@@ -2,18 +2,20 @@
 
 #include "cards/timed_exercise.h"
 
+namespace kidsums {
+
 void ka_p2::right_answer() {
-  engine().Log("name: kard" + std::to_string(num_chis));
+  engine().log("name: kard" + std::to_string(num_chis));
   report(1);
 }
 
 void ka_p2::wrong_answer() {
   report(2);
-  engine().Log("0");
+  engine().log("0");
 }
 
 void ka_p2::pressed_back() {
-  engine().Log("W");
+  engine().log("W");
 }
 
 void ka_p2::report(int outcome) {
@@ -22,3 +24,5 @@ void ka_p2::report(int outcome) {
   else
     engine().report_missing(eng::ResourceKind::Object, "Main Camera: game2");
 }
+
+}  // namespace kidsums

@@ -5,6 +5,8 @@
 
 #include "cards/answer_card.h"
 
+namespace kidsums {
+
 class ka_p2 : public cards::AnswerCard {
  public:
   KIDSUMS_BEHAVIOUR(ka_p2)
@@ -15,3 +17,5 @@ class ka_p2 : public cards::AnswerCard {
   void pressed_back() override;
   void report(int outcome);
 };
+
+}  // namespace kidsums

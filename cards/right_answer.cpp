@@ -1,12 +1,14 @@
 #include "cards/right_answer.h"
 
-#include "lesson/LessonController.h"
-#include "state/DisplayLanguage.h"
+#include "lesson/lesson_controller.h"
+#include "state/display_language.h"
+
+namespace kidsums {
 
 namespace cards {
 
 std::optional<std::int32_t> lesson_right_answer(eng::Engine& e) {
-  eng::GameObject* camera = e.Find("Main Camera");
+  eng::GameObject* camera = e.find("Main Camera");
   if (!camera) {
     e.report_missing(eng::ResourceKind::Object, "Main Camera");
     return std::nullopt;
@@ -25,3 +27,5 @@ std::optional<std::int32_t> lesson_right_answer(eng::Engine& e) {
 }
 
 }  // namespace cards
+
+}  // namespace kidsums

@@ -7,6 +7,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace cards {
 
 // The right answer of the exercise posed on "Main Camera"; nullopt, reported missing, when
@@ -14,3 +16,5 @@ namespace cards {
 std::optional<std::int32_t> lesson_right_answer(eng::Engine& e);
 
 }  // namespace cards
+
+}  // namespace kidsums

@@ -4,6 +4,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace cards {
 
 // The object whose 2D collider is under the pointer, in a frame in which the primary button
@@ -11,3 +13,5 @@ namespace cards {
 eng::GameObject* tapped_object(const eng::Engine& e);
 
 }  // namespace cards
+
+}  // namespace kidsums

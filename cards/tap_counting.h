@@ -8,10 +8,12 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class Kart : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Kart)
-  void Start() override { count = 0; }
+  void start() override { count = 0; }
 
   std::int32_t count = 0;  // taps counted in this scene
 };
@@ -19,7 +21,9 @@ class Kart : public eng::Behaviour {
 class anima : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(anima)
-  void Update() override;
+  void update() override;
 
   std::string name_go;  // the object of the last tap handled
 };
+
+}  // namespace kidsums

@@ -7,6 +7,8 @@
 #include "cards/ka_p2.h"
 #include "state/scene_names.h"
 
+namespace kidsums {
+
 namespace {
 constexpr int kFirstCard = -10, kLastCard = 99;  // the card values the swap looks for
 constexpr double kReloadAfter = 7;               // seconds of real time after the result
@@ -15,18 +17,18 @@ const eng::Vec3 kSplat{0, 0, -1};
 }  // namespace
 
 game2* game2::on_camera(const eng::Engine& e) {
-  eng::GameObject* camera = e.Find("Main Camera");
+  eng::GameObject* camera = e.find("Main Camera");
   return camera ? camera->get<game2>() : nullptr;
 }
 
-void game2::Start() {
+void game2::start() {
   ok1 = false;
   wl = 0;
   swap_cards();
   ka = false;
 }
 
-void game2::Update() {
+void game2::update() {
   // Cards made after the set-up get theirs here; those that were there already get a second.
   if (!ka) swap_cards();
   ka = true;
@@ -39,7 +41,7 @@ void game2::swap_cards() {
   // Every card of a value: the two wrong answers may be equal, and a twin left with the
   // lesson's card would score and speak.
   for (int i = kFirstCard; i <= kLastCard; ++i) {
-    for (eng::GameObject* card : engine().FindAll("Ka" + std::to_string(i))) {
+    for (eng::GameObject* card : engine().find_all("Ka" + std::to_string(i))) {
       if (ka_p* lesson_card = card->get<ka_p>()) lesson_card->set_enabled(false);
       card->add<ka_p2>();
     }
@@ -48,26 +50,26 @@ void game2::swap_cards() {
 
 void game2::show_result(bool right) {
   ok1 = true;
-  if (!right) engine().Instantiate("le/paintsplat", kSplat);
-  engine().Instantiate(right ? "le/k1" : "le/k2", kPicture);
-  if (eng::GameObject* k = engine().Find("k"))
-    k->SetActive(false);
+  if (!right) engine().instantiate("le/paintsplat", kSplat);
+  engine().instantiate(right ? "le/k1" : "le/k2", kPicture);
+  if (eng::GameObject* k = engine().find("k"))
+    k->set_active(false);
   else
     engine().report_missing(eng::ResourceKind::Object, "k");
   Next1();
 }
 
 void game2::Next1() {
-  StartRoutine(kReloadAfter, eng::Clock::Real,
-               [this] { engine().LoadScene(scene_names::kLesson); });
+  start_routine(kReloadAfter, eng::Clock::Real,
+                [this] { engine().load_scene(scene_names::kLesson); });
 }
 
-void countt::Start() {
+void countt::start() {
   if (!startText) engine().report_missing(eng::ResourceKind::Object, "countt: startText");
 }
 
-void countt::Update() {
-  timeLeft -= static_cast<float>(engine().time().deltaTime);
+void countt::update() {
+  timeLeft -= static_cast<float>(engine().time().delta_time);
   if (timeLeft > 0 && startText) {
     // Whole seconds, a half rounding up; set only when the shown number changes. std::lround
     // is exact; adding 0.5 first would round the float just below 0.5 up to 1.
@@ -83,3 +85,5 @@ void countt::Update() {
     }
   }
 }
+
+}  // namespace kidsums

@@ -8,11 +8,13 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class game2 : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(game2)
-  void Start() override;
-  void Update() override;
+  void start() override;
+  void update() override;
 
   // The game2 on the object "Main Camera", or null.
   static game2* on_camera(const eng::Engine& e);
@@ -30,8 +32,8 @@ class game2 : public eng::Behaviour {
 class countt : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(countt)
-  void Start() override;
-  void Update() override;
+  void start() override;
+  void update() override;
 
   float timeLeft = 20;  // seconds
   eng::Text* startText = nullptr;
@@ -39,3 +41,5 @@ class countt : public eng::Behaviour {
  private:
   bool reported_ = false;  // a missing game2 is reported once
 };
+
+}  // namespace kidsums

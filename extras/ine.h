@@ -8,16 +8,20 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class ine : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(ine)
   static constexpr const char* kStrokeTemplate = "zso/xa";
 
-  void Start() override;
-  void Update() override;
+  void start() override;
+  void update() override;
   // Appends the pointer's world point to the stroke, opening one if none is open.
   void AddPoint();
 
   eng::LineRenderer* lin = nullptr;  // the renderer of the own object (set up in the scene)
   std::optional<std::vector<eng::Vec3>> mypoints;  // none: no stroke is open
 };
+
+}  // namespace kidsums

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
+
+using namespace kidsums;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

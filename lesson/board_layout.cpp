@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kidsums {
+
 namespace lesson {
 
 namespace {
@@ -16,14 +18,14 @@ constexpr float kWidest = 0.94f;
 
 void BoardLayout::place(eng::Engine& e, const char* board_name, eng::Text* label, float reach) {
   if (e.screen_width() == width_ && e.screen_height() == height_) return;
-  eng::GameObject* board = e.Find(board_name);
+  eng::GameObject* board = e.find(board_name);
   if (!board || !board->sprite() || e.screen_width() <= 0 || e.screen_height() <= 0) return;
   width_ = e.screen_width();
   height_ = e.screen_height();
   eng::Sprite& sprite = *board->sprite();
   if (base_.x == 0) base_ = sprite.size;
   const eng::GameObject* cam = e.main_camera();
-  float taller = e.view_half_height() / (cam ? cam->camera()->orthographicSize : 5.f);
+  float taller = e.view_half_height() / (cam ? cam->camera()->orthographic_size : 5.f);
   float room = 2 * (board->position().y - kLowestEdge);
   float widest =
       kWidest * 2 * e.view_half_height() * static_cast<float>(width_) / static_cast<float>(height_);
@@ -31,9 +33,9 @@ void BoardLayout::place(eng::Engine& e, const char* board_name, eng::Text* label
   sprite.size = {std::max(base_.x, std::min(base_.x * taller, widest)),
                  std::max(base_.y, std::min(base_.y * taller, room))};
   if (!label) return;
-  eng::Vec3 centre = e.WorldToScreenPoint(board->position());
-  eng::Vec3 corner =
-      e.WorldToScreenPoint(board->position() + eng::Vec3{sprite.size.x / 2, sprite.size.y / 2, 0});
+  eng::Vec3 centre = e.world_to_screen_point(board->position());
+  eng::Vec3 corner = e.world_to_screen_point(board->position() +
+                                             eng::Vec3{sprite.size.x / 2, sprite.size.y / 2, 0});
   float scale = e.ui_scale();
   // The label's rectangle is in pixels of the layout, from the top-left corner.
   label->rect = {{0, 0},
@@ -43,3 +45,5 @@ void BoardLayout::place(eng::Engine& e, const char* board_name, eng::Text* label
 }
 
 }  // namespace lesson
+
+}  // namespace kidsums

@@ -9,6 +9,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace lesson {
 
 class BoardLayout {
@@ -24,3 +26,5 @@ class BoardLayout {
 };
 
 }  // namespace lesson
+
+}  // namespace kidsums

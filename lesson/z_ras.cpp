@@ -2,8 +2,10 @@
 
 #include <initializer_list>
 
-#include "state/DisplayLanguage.h"
-#include "state/ScaleFactor.h"
+#include "state/display_language.h"
+#include "state/scale_factor.h"
+
+namespace kidsums {
 
 namespace {
 
@@ -41,20 +43,22 @@ void apply(eng::GameObject& object, const Selection& s) {
 
 }  // namespace
 
-void z_ras::Awake() {
-  apply(gameObject(), selection(GetLanguage()));
+void z_ras::awake() {
+  apply(game_object(), selection(GetLanguage()));
 }
 
-void z_ras::Start() {
+void z_ras::start() {
   koff = scale_factor(engine().screen_height());
 }
 
-void z_ras2::Awake() {
+void z_ras2::awake() {
   static const Selection russian{"NewPref", {"NewPref3"}};
   static const Selection other{"NewPref3", {"NewPref"}};
-  apply(gameObject(), GetLanguage() == DisplayLanguage::Russian ? russian : other);
+  apply(game_object(), GetLanguage() == DisplayLanguage::Russian ? russian : other);
 }
 
-void z_ras2::Start() {
+void z_ras2::start() {
   koff = scale_factor(engine().screen_height());
 }
+
+}  // namespace kidsums

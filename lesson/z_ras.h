@@ -5,12 +5,14 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 // The lesson scene's selector: all ten display languages.
 class z_ras : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(z_ras)
-  void Awake() override;
-  void Start() override;
+  void awake() override;
+  void start() override;
 
   // Screen height / 480, shared by every scene; 0 until the first z_ras is set up.
   static inline float koff = 0;
@@ -20,9 +22,11 @@ class z_ras : public eng::Behaviour {
 class z_ras2 : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(z_ras2)
-  void Awake() override;
-  void Start() override;
+  void awake() override;
+  void start() override;
 
   // Its own scale factor; nothing reads it.
   static inline float koff = 0;
 };
+
+}  // namespace kidsums

@@ -1,10 +1,14 @@
 #include "menu/main_menu.h"
 
-#include "state/GameManager.h"
+#include "state/game_manager.h"
 
-void Mainmenu::Start() {
+namespace kidsums {
+
+void Mainmenu::start() {
   GameManager& gm = GameManager::Instance();
   gm.SetType(1);
   gm.SetB();  // the firework switch F is left as it is
   layout_.apply(engine());
 }
+
+}  // namespace kidsums

@@ -5,12 +5,16 @@
 #include "menu/menu_layout.h"
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class Mainmenu : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Mainmenu)
-  void Start() override;
-  void Update() override { layout_.apply(engine()); }
+  void start() override;
+  void update() override { layout_.apply(engine()); }
 
  private:
   menu::MenuLayout layout_;
 };
+
+}  // namespace kidsums

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+namespace kidsums {
 
 // The heading ends in a line break, so the mark stands on a line of its own.
 static const PerLanguage<const char*> kMarkHeadings = {
@@ -18,12 +20,12 @@ static const PerLanguage<const char*> kMarkHeadings = {
     "Mark for the past lesson\n",            // English
 };
 
-void Ba::Start() {
-  oldHighscore = engine().prefs().GetInt(kMarkKey);
-  engine().Log(std::to_string(oldHighscore));
+void Ba::start() {
+  oldHighscore = engine().prefs().get_int(kMarkKey);
+  engine().log(std::to_string(oldHighscore));
 }
 
-void Ba::Update() {
+void Ba::update() {
   // Rebuilt in every frame (the device language may change) into a kept buffer, so that a
   // waiting menu allocates nothing; written only when it differs so that an unchanged label
   // is not reported again and again.
@@ -36,3 +38,5 @@ void Ba::Update() {
   if (!Scoretext) return;
   if (Scoretext->text() != label_) Scoretext->set_text(label_);
 }
+
+}  // namespace kidsums

@@ -7,11 +7,13 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class Ba : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Ba)
-  void Start() override;
-  void Update() override;
+  void start() override;
+  void update() override;
 
   // The mark is read from "highscore", which the lesson writes when its scene ends, so the
   // menu shows the mark of the lesson just played. ("hig" is rewritten at every exercise;
@@ -24,3 +26,5 @@ class Ba : public eng::Behaviour {
  private:
   std::string label_;
 };
+
+}  // namespace kidsums

@@ -7,6 +7,8 @@
 
 #include "platform/components.h"
 
+namespace kidsums {
+
 namespace menu {
 
 namespace {
@@ -70,7 +72,7 @@ void MenuLayout::apply(eng::Engine& e) {
   float gain = tall_gain(width_, height_);
   float scale = e.ui_scale();
   for (const Place& p : places()) {
-    eng::GameObject* o = e.Find(p.name);
+    eng::GameObject* o = e.find(p.name);
     if (!o) continue;
     eng::UiRect r = p.wide;
     if (gain > 0)
@@ -82,9 +84,11 @@ void MenuLayout::apply(eng::Engine& e) {
     if (eng::Text* text = o->text()) {
       text->rect = r;
       text->min_pixels =
-          gain > 0 ? static_cast<int>(std::lround(text->fontSize() * scale * gain)) : 0;
+          gain > 0 ? static_cast<int>(std::lround(text->font_size() * scale * gain)) : 0;
     }
   }
 }
 
 }  // namespace menu
+
+}  // namespace kidsums

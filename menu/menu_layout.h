@@ -10,6 +10,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace menu {
 
 struct Place {
@@ -35,3 +37,5 @@ class MenuLayout {
 };
 
 }  // namespace menu
+
+}  // namespace kidsums

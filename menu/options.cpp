@@ -1,6 +1,8 @@
 #include "menu/options.h"
 
-#include "state/GameManager.h"
+#include "state/game_manager.h"
+
+namespace kidsums {
 
 bool LabelledControl::show_label(const char* label) {
   text = gtext ? gtext->text() : nullptr;
@@ -17,10 +19,10 @@ void ClassButton::Fun() {
   GameManager::Instance().SetType(level_);
 }
 
-void ClassButton::Update() {
+void ClassButton::update() {
   // The tint is drawn, never traced: the chosen class shows until another is chosen.
   static constexpr eng::Color kChosen{1, 0.84f, 0.35f, 1}, kPlain{1, 1, 1, 1};
-  if (eng::Image* image = gameObject().image())
+  if (eng::Image* image = game_object().image())
     image->tint = GameManager::Instance().GetType() == level_ ? kChosen : kPlain;
 }
 
@@ -40,8 +42,8 @@ static const PerLanguage<const char*> kButton1Labels = {
 
 Button1::Button1() : ClassButton(1, kButton1Labels) {}
 
-void Button1::Start() {
-  ClassButton::Start();
+void Button1::start() {
+  ClassButton::start();
   GameManager& gm = GameManager::Instance();
   gm.SetType(1);
   gm.SetB();
@@ -90,7 +92,7 @@ static const PerLanguage<const char*> kPromptLabels = {
     "Choose a class and push play",               // English
 };
 
-void Lab_::Start() {
+void Lab_::start() {
   show_label(pick(kPromptLabels, GetLanguage()));
 }
 
@@ -114,7 +116,7 @@ static const PerLanguage<SwitchTexts> kSwitchTexts = {{
     {"Firework on\n", "Firework on\n", "Firework off\n"},                      // English
 }};
 
-void But::Start() {
+void But::start() {
   show_label(pick(kSwitchTexts, GetLanguage()).setup);
 }
 
@@ -146,23 +148,25 @@ static const PerLanguage<const char*> kRemoveAdsLabels = {
     "Version of the app without advertising \n",  // English
 };
 
-void But1::Start() {
+void But1::start() {
   show_label(pick(kRemoveAdsLabels, GetLanguage()));
 }
 
 // The store links go to the platform as they stand; nothing is reported when no store
 // application takes them.
 void But1::Fun() {
-  engine().OpenURL("market://details?id=ru.brambleworks.menp");
+  engine().open_url("market://details?id=ru.brambleworks.menp");
 }
 
 void Bu::Butto() {
-  engine().OpenURL("market://details?id=ru.brambleworks.m");
+  engine().open_url("market://details?id=ru.brambleworks.m");
 }
 
-void q::Start() {
-  if (eng::Text* own = gameObject().text())
+void q::start() {
+  if (eng::Text* own = game_object().text())
     own->set_text("woot woot");
   else
-    engine().report_missing(eng::ResourceKind::Object, gameObject().name() + " (text)");
+    engine().report_missing(eng::ResourceKind::Object, game_object().name() + " (text)");
 }
+
+}  // namespace kidsums

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/engine.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+namespace kidsums {
 
 // A control whose label is the text element of the object gtext (set in the scene).
 class LabelledControl : public eng::Behaviour {
@@ -21,8 +23,8 @@ class LabelledControl : public eng::Behaviour {
 // chosen one.
 class ClassButton : public LabelledControl {
  public:
-  void Start() override { show_label(pick(labels_, GetLanguage())); }
-  void Update() override;
+  void start() override { show_label(pick(labels_, GetLanguage())); }
+  void update() override;
   void Fun();
 
  protected:
@@ -38,7 +40,7 @@ class Button1 : public ClassButton {
  public:
   KIDSUMS_BEHAVIOUR(Button1)
   Button1();
-  void Start() override;
+  void start() override;
 };
 
 class Button2 : public ClassButton {
@@ -57,14 +59,14 @@ class Button3 : public ClassButton {
 class Lab_ : public LabelledControl {
  public:
   KIDSUMS_BEHAVIOUR(Lab_)
-  void Start() override;
+  void start() override;
 };
 
 // The firework switch: toggles F of the game manager and says whether fireworks are on.
 class But : public LabelledControl {
  public:
   KIDSUMS_BEHAVIOUR(But)
-  void Start() override;
+  void start() override;
   void Func();
 };
 
@@ -72,7 +74,7 @@ class But : public LabelledControl {
 class But1 : public LabelledControl {
  public:
   KIDSUMS_BEHAVIOUR(But1)
-  void Start() override;
+  void start() override;
   void Fun();
 };
 
@@ -87,5 +89,7 @@ class Bu : public eng::Behaviour {
 class q : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(q)
-  void Start() override;
+  void start() override;
 };
+
+}  // namespace kidsums

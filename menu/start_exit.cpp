@@ -1,7 +1,9 @@
 #include "menu/start_exit.h"
 
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
 #include "state/scene_names.h"
+
+namespace kidsums {
 
 namespace {
 
@@ -12,7 +14,7 @@ std::string load_picture(eng::Engine& e, const char* name) {
 
 }  // namespace
 
-void PictureButton::Start() {
+void PictureButton::start() {
   const LanguageResources& res = resources(GetLanguage());
   image = load_picture(engine(), res.play_image);
   image1 = load_picture(engine(), res.exit_image);
@@ -30,9 +32,11 @@ void PictureButton::Start() {
 }
 
 void Buttonst::Fun() {
-  engine().LoadScene(scene_names::kLesson);
+  engine().load_scene(scene_names::kLesson);
 }
 
 void Buttonex::Fun() {
-  engine().Quit();
+  engine().quit();
 }
+
+}  // namespace kidsums

@@ -6,9 +6,11 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class PictureButton : public eng::Behaviour {
  public:
-  void Start() override;
+  void start() override;
 
   std::string image;               // the play picture of the display language; empty when missing
   std::string image1;              // the exit picture of the display language; empty when missing
@@ -36,3 +38,5 @@ class Buttonex : public PictureButton {
   Buttonex() : PictureButton(true) {}
   void Fun();
 };
+
+}  // namespace kidsums

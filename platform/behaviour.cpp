@@ -13,7 +13,7 @@ void Behaviour::set_enabled(bool on) {
   if (object_ && object_->created()) object_->engine().behaviour_enabled(*this, on);
 }
 
-void Behaviour::StartRoutine(double seconds, Clock clock, std::function<void()> act) {
+void Behaviour::start_routine(double seconds, Clock clock, std::function<void()> act) {
   engine().start_routine(*this, seconds, clock, std::move(act));
 }
 

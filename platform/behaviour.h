@@ -22,25 +22,25 @@ class Behaviour {
   virtual std::string_view type() const = 0;
 
   // Entry points, all optional.
-  virtual void Awake() {}      // creation
-  virtual void Start() {}      // set-up, once before the first Update
-  virtual void Update() {}     // every frame
-  virtual void OnGUI() {}      // every immediate-mode GUI pass
-  virtual void OnMouseUp() {}  // pointer released after a press on the own object's collider
-  virtual void OnDestroy() {}  // destruction, only after creation ran
+  virtual void awake() {}        // creation
+  virtual void start() {}        // set-up, once before the first Update
+  virtual void update() {}       // every frame
+  virtual void on_gui() {}       // every immediate-mode GUI pass
+  virtual void on_mouse_up() {}  // pointer released after a press on the own object's collider
+  virtual void on_destroy() {}   // destruction, only after creation ran
 
   bool enabled() const { return enabled_; }
   // Enabling a behaviour that never ran its creation runs it now.
   void set_enabled(bool on);
 
-  GameObject& gameObject() const { return *object_; }
+  GameObject& game_object() const { return *object_; }
   Engine& engine() const;
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
 
   // A delayed routine: waits seconds of game or real time, then acts once on the game
   // thread. It ends with this behaviour.
-  void StartRoutine(double seconds, Clock clock, std::function<void()> act);
+  void start_routine(double seconds, Clock clock, std::function<void()> act);
 
   // Wraps a callback so that it does nothing once this behaviour is gone (for events that
   // may come after a scene change).

@@ -46,10 +46,10 @@ class Text {
  public:
   explicit Text(GameObject& owner) : owner_(&owner) {}
   const std::string& text() const { return text_; }
-  int fontSize() const { return font_size_; }
+  int font_size() const { return font_size_; }
   // Setting the text or the size reports both current values.
   void set_text(std::string text);
-  void set_fontSize(int size);
+  void set_font_size(int size);
 
   UiRect rect;
   Color color{0.1f, 0.1f, 0.2f, 1};
@@ -101,14 +101,14 @@ struct Material {
 class LineRenderer {
  public:
   Material material;
-  float startWidth = 0.1f, endWidth = 0.1f;
-  Color startColor, endColor;
-  bool useWorldSpace = true;
+  float start_width = 0.1f, end_width = 0.1f;
+  Color start_color, end_color;
+  bool use_world_space = true;
 
-  int positionCount() const { return static_cast<int>(positions_.size()); }
-  void set_positionCount(int n) { positions_.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); }
-  void SetPosition(int i, Vec3 p);
-  Vec3 GetPosition(int i) const { return positions_.at(static_cast<std::size_t>(i)); }
+  int position_count() const { return static_cast<int>(positions_.size()); }
+  void set_position_count(int n) { positions_.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); }
+  void set_position(int i, Vec3 p);
+  Vec3 get_position(int i) const { return positions_.at(static_cast<std::size_t>(i)); }
   const std::vector<Vec3>& positions() const { return positions_; }
 
  private:
@@ -129,7 +129,7 @@ struct ParticleBurst {
 
 struct Camera {
   bool main = true;
-  float orthographicSize = 5;  // half the height of the view in world units
+  float orthographic_size = 5;  // half the height of the view in world units
   Color background{0.55f, 0.8f, 0.95f, 1};
 };
 

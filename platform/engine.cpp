@@ -83,7 +83,7 @@ std::vector<std::string> Engine::scene_names() const {
   return names;
 }
 
-void Engine::LoadScene(const std::string& name) {
+void Engine::load_scene(const std::string& name) {
   if (!in_frame_) {
     load_now(name);
     return;
@@ -123,7 +123,7 @@ GameObject& Engine::new_object(const std::string& name, Vec3 at) {
   return o;
 }
 
-GameObject& Engine::CreateObject(const std::string& name, Vec3 at) {
+GameObject& Engine::create_object(const std::string& name, Vec3 at) {
   GameObject& o = new_object(name, at);
   if (building_ > 0)
     built_.push_back(&o);
@@ -132,7 +132,7 @@ GameObject& Engine::CreateObject(const std::string& name, Vec3 at) {
   return o;
 }
 
-GameObject* Engine::Instantiate(const std::string& path, Vec3 at) {
+GameObject* Engine::instantiate(const std::string& path, Vec3 at) {
   if (!resource_exists(ResourceKind::Template, path)) {
     report_missing(ResourceKind::Template, path);
     return nullptr;
@@ -162,10 +162,10 @@ void Engine::create(GameObject& object) {
 
 void Engine::awake(Behaviour& b) {
   b.awoken_ = true;
-  b.Awake();
+  b.awake();
 }
 
-void Engine::Destroy(GameObject& object) {
+void Engine::destroy(GameObject& object) {
   if (object.destroying_) return;
   observer_->destroyed(object.name());
   if (!in_frame_) {
@@ -179,7 +179,7 @@ void Engine::Destroy(GameObject& object) {
 void Engine::destroy_now(GameObject& object) {
   object.destroying_ = true;
   for (auto& b : object.behaviours_) {
-    if (b->awoken_) b->OnDestroy();
+    if (b->awoken_) b->on_destroy();
   }
   for (auto& b : object.behaviours_) {
     Behaviour* owner = b.get();
@@ -200,13 +200,13 @@ void Engine::remove_destroyed() {
   if (any) std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
 }
 
-GameObject* Engine::Find(const std::string& name) const {
+GameObject* Engine::find(const std::string& name) const {
   for (const auto& o : objects_)
     if (o->active_ && o->name_ == name) return o.get();
   return nullptr;
 }
 
-std::vector<GameObject*> Engine::FindAll(const std::string& name) const {
+std::vector<GameObject*> Engine::find_all(const std::string& name) const {
   std::vector<GameObject*> found;
   for (const auto& o : objects_)
     if (o->active_ && o->name_ == name) found.push_back(o.get());
@@ -236,18 +236,18 @@ bool Engine::resource_exists(ResourceKind kind, const std::string& path) {
     case ResourceKind::Scene:
       return scenes_.count(path) != 0;
     case ResourceKind::Object:
-      return Find(path) != nullptr;
+      return find(path) != nullptr;
     default:
       return backend_.resource_exists(kind, path);
   }
 }
 
 void Engine::report_missing(ResourceKind kind, const std::string& path) {
-  Log(std::string("missing ") + to_string(kind) + ": " + path);
+  log(std::string("missing ") + to_string(kind) + ": " + path);
   observer_->missing(to_string(kind), path);
 }
 
-bool Engine::PlayClipAtPoint(const std::string& clip, Vec3 at) {
+bool Engine::play_clip_at_point(const std::string& clip, Vec3 at) {
   if (!resource_exists(ResourceKind::Sound, clip)) {
     report_missing(ResourceKind::Sound, clip);
     return false;
@@ -267,14 +267,14 @@ GameObject* Engine::main_camera() const {
 
 float Engine::view_half_height() const {
   const GameObject* cam = main_camera();
-  float half = cam ? cam->camera()->orthographicSize : 5.f;
+  float half = cam ? cam->camera()->orthographic_size : 5.f;
   float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
   if (w <= 0 || h <= 0) return half;
   // Narrower than the layout: keep its width in view.
   return half * std::max(1.f, (kLayoutWidth / kLayoutHeight) * h / w);
 }
 
-Vec3 Engine::ScreenToWorldPoint(Vec3 s) const {
+Vec3 Engine::screen_to_world_point(Vec3 s) const {
   const GameObject* cam = main_camera();
   Vec3 centre = cam ? cam->position() : Vec3{0, 0, -10};
   float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
@@ -282,7 +282,7 @@ Vec3 Engine::ScreenToWorldPoint(Vec3 s) const {
   return {centre.x + (s.x - w / 2) * unit, centre.y + (s.y - h / 2) * unit, centre.z + s.z};
 }
 
-Vec3 Engine::WorldToScreenPoint(Vec3 p) const {
+Vec3 Engine::world_to_screen_point(Vec3 p) const {
   const GameObject* cam = main_camera();
   Vec3 centre = cam ? cam->position() : Vec3{0, 0, -10};
   float w = static_cast<float>(screen_width()), h = static_cast<float>(screen_height());
@@ -290,7 +290,7 @@ Vec3 Engine::WorldToScreenPoint(Vec3 p) const {
   return {w / 2 + (p.x - centre.x) / unit, h / 2 + (p.y - centre.y) / unit, p.z - centre.z};
 }
 
-GameObject* Engine::OverlapPoint(Vec2 p) const {
+GameObject* Engine::overlap_point(Vec2 p) const {
   GameObject* best = nullptr;
   for (const auto& o : objects_) {
     if (!o->active_ || !o->collider_) continue;
@@ -346,7 +346,7 @@ void Engine::run_setups() {
         Behaviour& b = *o->behaviours_[j];
         if (b.enabled_ && b.awoken_ && !b.started_) {
           b.started_ = true;
-          b.Start();
+          b.start();
           any = true;
         }
       }
@@ -388,11 +388,11 @@ void Engine::run_frame(double real_dt) {
     ~FrameScope() { flag = false; }
   } scope(in_frame_);
 
-  time_.realDelta = real_dt;
-  time_.deltaTime = real_dt * time_.timeScale;
-  time_.time += time_.deltaTime;
+  time_.real_delta = real_dt;
+  time_.delta_time = real_dt * time_.time_scale;
+  time_.time += time_.delta_time;
   time_.realtime += real_dt;
-  ++time_.frameCount;
+  ++time_.frame_count;
   scene_requested_ = false;
 
   main_thread_.run_all();
@@ -400,8 +400,8 @@ void Engine::run_frame(double real_dt) {
   backend_.sample_input(input_);
   if (overlay_) overlay_input();
   if (input_.button_down) {
-    Vec3 w = ScreenToWorldPoint({input_.pointer.x, input_.pointer.y, 0});
-    GameObject* hit = OverlapPoint({w.x, w.y});
+    Vec3 w = screen_to_world_point({input_.pointer.x, input_.pointer.y, 0});
+    GameObject* hit = overlap_point({w.x, w.y});
     press_target_ = hit ? hit->id_ : 0;
   }
   // After the set-ups: a click in a scene's first frame must not be undone by them.
@@ -427,7 +427,7 @@ void Engine::run_frame(double real_dt) {
     }
   }
 
-  for_each_running([](Behaviour& b) { b.Update(); });
+  for_each_running([](Behaviour& b) { b.update(); });
 
   if (input_.button_up && press_target_ != 0) {
     std::uint64_t target = press_target_;
@@ -437,7 +437,7 @@ void Engine::run_frame(double real_dt) {
       if (o->id_ != target || o->destroying_ || !o->active_) continue;
       for (std::size_t j = 0; j < o->behaviours_.size(); ++j) {
         Behaviour& b = *o->behaviours_[j];
-        if (b.enabled_ && b.started_) b.OnMouseUp();
+        if (b.enabled_ && b.started_) b.on_mouse_up();
       }
       break;
     }
@@ -446,7 +446,7 @@ void Engine::run_frame(double real_dt) {
   run_routines();
 
   gui_.begin_pass();
-  for_each_running([](Behaviour& b) { b.OnGUI(); });
+  for_each_running([](Behaviour& b) { b.on_gui(); });
   gui_.end_pass();
 
   remove_destroyed();
@@ -485,7 +485,7 @@ void Engine::start_routine(Behaviour& owner, double seconds, Clock clock,
 }
 
 void Engine::behaviour_enabled(Behaviour& b, bool on) {
-  observer_->enabled(b.gameObject().name(), std::string(b.type()), on);
+  observer_->enabled(b.game_object().name(), std::string(b.type()), on);
   if (on && !b.awoken_) awake(b);
 }
 
@@ -509,23 +509,23 @@ GUISkin& Engine::skin(const std::string& name) {
   if (!s) {
     s = std::make_unique<GUISkin>();
     s->name = name;
-    s->GetStyle("label");
+    s->get_style("label");
   }
   return *s;
 }
 
-void Engine::Log(const std::string& text) {
+void Engine::log(const std::string& text) {
   observer_->log(text);
   backend_.log(text);
 }
 
-void Engine::Quit() {
+void Engine::quit() {
   quit_requested_ = true;
   observer_->quit();
   backend_.quit();
 }
 
-void Engine::OpenURL(const std::string& url) {
+void Engine::open_url(const std::string& url) {
   observer_->url(url);
   backend_.open_url(url);
 }

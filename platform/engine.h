@@ -31,12 +31,12 @@
 namespace eng {
 
 struct Time {
-  double deltaTime = 0;  // game time of the frame: real duration × timeScale
-  double realDelta = 0;  // real duration of the frame
-  double timeScale = 1;
+  double delta_time = 0;  // game time of the frame: real duration × time_scale
+  double real_delta = 0;  // real duration of the frame
+  double time_scale = 1;
   double time = 0;      // game seconds so far
   double realtime = 0;  // real seconds so far
-  std::uint64_t frameCount = 0;
+  std::uint64_t frame_count = 0;
 };
 
 // What the game keeps for one engine (its loaded data, its settings, its singletons' slots):
@@ -72,21 +72,21 @@ class Engine {
   std::vector<std::string> scene_names() const;
   // Asks for a scene load at the end of this frame; the first request of a frame wins.
   // Outside a frame the load happens at once.
-  void LoadScene(const std::string& name);
+  void load_scene(const std::string& name);
   const std::string& scene_name() const { return scene_name_; }
 
   // --- objects
   // A new empty object, created at once (behaviours added to it run their creation at once).
-  GameObject& CreateObject(const std::string& name, Vec3 at = {});
+  GameObject& create_object(const std::string& name, Vec3 at = {});
   // An object made from a template at a position, created before this returns; null (with a
   // log line and a missing report) when the template is absent.
-  GameObject* Instantiate(const std::string& path, Vec3 at);
+  GameObject* instantiate(const std::string& path, Vec3 at);
   // The object goes at the end of this frame (destruction calls run then).
-  void Destroy(GameObject& object);
+  void destroy(GameObject& object);
   // The first active object of that name in creation order, kept objects included.
-  GameObject* Find(const std::string& name) const;
+  GameObject* find(const std::string& name) const;
   // Every active object of that name, in creation order.
-  std::vector<GameObject*> FindAll(const std::string& name) const;
+  std::vector<GameObject*> find_all(const std::string& name) const;
   // The live object with that id (GameObject::id), or null once it is destroyed.
   GameObject* find_by_id(std::uint64_t id) const;
   // Every live object in creation order.
@@ -105,19 +105,19 @@ class Engine {
   // Writes a log line and reports that something asked for was absent.
   void report_missing(ResourceKind kind, const std::string& path);
   // Plays a voice clip once at a world point; false (reported missing) when absent.
-  bool PlayClipAtPoint(const std::string& clip, Vec3 at);
+  bool play_clip_at_point(const std::string& clip, Vec3 at);
 
   // --- camera and the 2D point query
   GameObject* main_camera() const;
   // Scenes are laid out for an 800x480 screen. A wider screen shows more at the sides; on a
   // narrower one the camera sees more above and below, so that the width of the layout fits.
-  Vec3 ScreenToWorldPoint(Vec3 screen) const;  // z of screen is the depth from the camera
-  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 screen_to_world_point(Vec3 screen) const;  // z of screen is the depth from the camera
+  Vec3 world_to_screen_point(Vec3 world) const;
   // Half the height of what the main camera shows, in world units.
   float view_half_height() const;
   // The object whose 2D collider holds the world point (the nearest to the camera, then the
   // newest), or null.
-  GameObject* OverlapPoint(Vec2 world) const;
+  GameObject* overlap_point(Vec2 world) const;
   // A retained UI rectangle in screen pixels (origin top-left).
   Rect ui_rect(const UiRect& r) const;
   // Screen pixels per pixel of the 800x480 layout: the largest scale at which it fits.
@@ -139,7 +139,7 @@ class Engine {
 
   // --- services
   const Time& time() const { return time_; }
-  void set_time_scale(double scale) { time_.timeScale = scale; }
+  void set_time_scale(double scale) { time_.time_scale = scale; }
   const Input& input() const { return input_; }
   Random& random() { return random_; }
   Prefs& prefs() { return *prefs_; }
@@ -153,13 +153,13 @@ class Engine {
   Observer& observer() { return *observer_; }
   void set_observer(Observer* observer);
 
-  void Log(const std::string& text);
+  void log(const std::string& text);
   std::string system_language() { return backend_.system_language(); }
   std::string platform_name() { return backend_.platform_name(); }
   int screen_width() const { return backend_.screen_width(); }
   int screen_height() const { return backend_.screen_height(); }
-  void Quit();
-  void OpenURL(const std::string& url);
+  void quit();
+  void open_url(const std::string& url);
 
   // Used by Behaviour.
   void start_routine(Behaviour& owner, double seconds, Clock clock, std::function<void()> act);

@@ -13,7 +13,7 @@ void GameObject::set_name(std::string name) {
   if (created_) engine_->object_renamed(old, name_);
 }
 
-void GameObject::SetActive(bool on) {
+void GameObject::set_active(bool on) {
   active_ = on;
   if (!on && created_) engine_->object_hidden(name_);
 }
@@ -80,7 +80,7 @@ void Text::set_text(std::string text) {
   if (owner_->created()) owner_->engine().observer().text(owner_->name(), text_, font_size_);
 }
 
-void Text::set_fontSize(int size) {
+void Text::set_font_size(int size) {
   font_size_ = size;
   if (owner_->created()) owner_->engine().observer().text(owner_->name(), text_, font_size_);
 }
@@ -90,7 +90,7 @@ void Image::set_picture(std::string picture) {
   if (owner_->created()) owner_->engine().observer().picture(owner_->name(), picture_);
 }
 
-void LineRenderer::SetPosition(int i, Vec3 p) {
+void LineRenderer::set_position(int i, Vec3 p) {
   if (i >= 0 && static_cast<std::size_t>(i) < positions_.size())
     positions_[static_cast<std::size_t>(i)] = p;
 }

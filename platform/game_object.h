@@ -30,10 +30,10 @@ class GameObject {
   Vec3 position() const { return position_; }
   void set_position(Vec3 p) { position_ = p; }
   // Moves the object along its own axes (objects here never rotate).
-  void Translate(Vec3 d) { position_ = position_ + d; }
+  void translate(Vec3 d) { position_ = position_ + d; }
 
-  bool activeSelf() const { return active_; }
-  void SetActive(bool on);  // hiding is reported
+  bool active_self() const { return active_; }
+  void set_active(bool on);  // hiding is reported
 
   // Behaviours, in the order they were added.
   template <class T, class... Args>
@@ -89,7 +89,7 @@ class GameObject {
   const Camera* camera() const { return opt(camera_); }
 
   // Kept across scene loads (the object is not destroyed when another scene loads).
-  void DontDestroyOnLoad() { kept_ = true; }
+  void dont_destroy_on_load() { kept_ = true; }
   bool kept() const { return kept_; }
 
   // True once the object has been created (its behaviours' creation ran); scene data and

@@ -13,26 +13,26 @@ void Gui::end_pass() {
   shown_.swap(drawing_);
 }
 
-void Gui::BeginGroup(Rect r) {
+void Gui::begin_group(Rect r) {
   Vec2 base = groups_.empty() ? Vec2{} : groups_.back();
   groups_.push_back({base.x + r.x, base.y + r.y});
 }
 
-void Gui::EndGroup() {
+void Gui::end_group() {
   if (!groups_.empty()) groups_.pop_back();
 }
 
-void Gui::Label(Rect r, const std::string& text) {
+void Gui::label(Rect r, const std::string& text) {
   GUISkin& skin = skin_ ? *skin_ : default_skin_;
-  Label(r, text, skin.GetStyle("label"));
+  label(r, text, skin.get_style("label"));
 }
 
-void Gui::Label(Rect r, const std::string& text, const GUIStyle& style) {
+void Gui::label(Rect r, const std::string& text, const GUIStyle& style) {
   Vec2 base = groups_.empty() ? Vec2{} : groups_.back();
-  int size = style.fontSize;
-  if (size == 0) size = skin_ ? skin_->defaultFontSize : default_skin_.defaultFontSize;
+  int size = style.font_size;
+  if (size == 0) size = skin_ ? skin_->default_font_size : default_skin_.default_font_size;
   drawing_.push_back(
-      {{base.x + r.x, base.y + r.y, r.w, r.h}, text, size, style.textColor, style.wordWrap});
+      {{base.x + r.x, base.y + r.y, r.w, r.h}, text, size, style.text_color, style.word_wrap});
 }
 
 }  // namespace eng

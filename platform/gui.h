@@ -13,17 +13,17 @@
 namespace eng {
 
 struct GUIStyle {
-  int fontSize = 0;  // 0: the skin's default size
-  Color textColor{0.1f, 0.1f, 0.2f, 1};
-  bool wordWrap = true;
+  int font_size = 0;  // 0: the skin's default size
+  Color text_color{0.1f, 0.1f, 0.2f, 1};
+  bool word_wrap = true;
 };
 
 struct GUISkin {
   std::string name;
-  int defaultFontSize = 14;
+  int default_font_size = 14;
   std::map<std::string, GUIStyle> styles;
   // The style of that name; a skin always has "label".
-  GUIStyle& GetStyle(const std::string& style) { return styles[style]; }
+  GUIStyle& get_style(const std::string& style) { return styles[style]; }
 };
 
 struct GuiLabel {
@@ -42,10 +42,10 @@ class Gui {
   void set_skin(GUISkin* skin) { skin_ = skin; }
   GUISkin* skin() const { return skin_; }
 
-  void BeginGroup(Rect r);
-  void EndGroup();
-  void Label(Rect r, const std::string& text);  // with the skin's "label" style
-  void Label(Rect r, const std::string& text, const GUIStyle& style);
+  void begin_group(Rect r);
+  void end_group();
+  void label(Rect r, const std::string& text);  // with the skin's "label" style
+  void label(Rect r, const std::string& text, const GUIStyle& style);
 
   const std::vector<GuiLabel>& labels() const { return shown_; }
 

@@ -27,10 +27,10 @@ struct Input {
   std::vector<Touch> touches;
   bool escape_released = false;
 
-  bool GetMouseButtonDown(int button) const { return button == 0 && button_down; }
-  bool GetMouseButtonUp(int button) const { return button == 0 && button_up; }
-  bool GetMouseButton(int button) const { return button == 0 && button_held; }
-  bool GetKeyUp(Key key) const { return key == Key::Escape && escape_released; }
+  bool get_mouse_button_down(int button) const { return button == 0 && button_down; }
+  bool get_mouse_button_up(int button) const { return button == 0 && button_up; }
+  bool get_mouse_button(int button) const { return button == 0 && button_held; }
+  bool get_key_up(Key key) const { return key == Key::Escape && escape_released; }
 
   // After a frame has taken this input: what happens in one frame only does not carry over,
   // the pointer and the held button do.

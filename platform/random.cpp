@@ -14,7 +14,7 @@ void Random::seed(std::uint64_t seed) {
   gen_.seed(seed);
 }
 
-float Random::Range(float lo, float hi) {
+float Random::range(float lo, float hi) {
   float value;
   if (!queued_.empty()) {
     Queued q = queued_.front();

@@ -24,7 +24,7 @@ class Random {
   explicit Random(Observer* observer = nullptr) : observer_(observer) {}
 
   // A uniform real in [lo, hi]; hi itself comes out, rarely.
-  float Range(float lo, float hi);
+  float range(float lo, float hi);
 
   void seed(std::uint64_t seed);
   void queue(float value, int line = 0) { queued_.push_back({value, line}); }

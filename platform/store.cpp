@@ -87,17 +87,17 @@ void FileStorage::write(const StoreMap& values) {
 Prefs::Prefs(std::unique_ptr<StoreStorage> storage, Observer* observer)
     : storage_(std::move(storage)), observer_(observer) {}
 
-std::int32_t Prefs::GetInt(const std::string& key, std::int32_t fallback) const {
+std::int32_t Prefs::get_int(const std::string& key, std::int32_t fallback) const {
   auto it = values_.find(key);
   return it == values_.end() ? fallback : it->second;
 }
 
-void Prefs::SetInt(const std::string& key, std::int32_t value) {
+void Prefs::set_int(const std::string& key, std::int32_t value) {
   values_[key] = value;
   if (observer_) observer_->pref(key, value);
 }
 
-void Prefs::Save() {
+void Prefs::save() {
   storage_->write(values_);
   if (observer_) observer_->saved();
 }

@@ -57,10 +57,10 @@ class Prefs {
  public:
   Prefs(std::unique_ptr<StoreStorage> storage, Observer* observer);
 
-  std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
-  bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
-  void SetInt(const std::string& key, std::int32_t value);
-  void Save();
+  std::int32_t get_int(const std::string& key, std::int32_t fallback = 0) const;
+  bool has_key(const std::string& key) const { return values_.count(key) != 0; }
+  void set_int(const std::string& key, std::int32_t value);
+  void save();
 
   // Reloads from the storage (at start).
   void reload() { values_ = storage_->load(); }

@@ -1,5 +1,7 @@
 #include "scenes/scenes.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 void register_game_with(eng::Engine& engine, std::shared_ptr<GameContext> context) {
@@ -21,3 +23,5 @@ void register_game(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+namespace kidsums {
+
 namespace scenes {
 
 namespace {
 constexpr float kAspect = 5.f / 3.f;  // width / height of the background pictures
 }  // namespace
 
-void CoverView::Update() {
-  eng::Sprite* sprite = gameObject().sprite();
+void CoverView::update() {
+  eng::Sprite* sprite = game_object().sprite();
   eng::Engine& e = engine();
   if (!sprite || e.screen_height() <= 0) return;
   if (e.screen_width() == width_ && e.screen_height() == height_) return;
@@ -22,9 +24,11 @@ void CoverView::Update() {
 }
 
 void add_background(eng::Engine& e, const std::string& picture) {
-  eng::GameObject& o = e.CreateObject("Background", {0, 0, 5});
+  eng::GameObject& o = e.create_object("Background", {0, 0, 5});
   o.add_sprite(picture, {16.67f, 10});
   o.add<CoverView>();
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -8,6 +8,8 @@
 #include "platform/behaviour.h"
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 // Keeps the sprite of its object covering the camera's view: it is sized again only when the
@@ -15,8 +17,8 @@ namespace scenes {
 class CoverView : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(CoverView)
-  void Start() override { Update(); }
-  void Update() override;
+  void start() override { update(); }
+  void update() override;
 
  private:
   int width_ = 0, height_ = 0;  // the screen the sprite was last sized for
@@ -26,3 +28,5 @@ class CoverView : public eng::Behaviour {
 void add_background(eng::Engine& e, const std::string& picture);
 
 }  // namespace scenes
+
+}  // namespace kidsums

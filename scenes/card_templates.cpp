@@ -10,6 +10,8 @@
 #include "cards/ka_p.h"
 #include "scenes/scenes.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 namespace {
@@ -32,3 +34,5 @@ void register_card_templates(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

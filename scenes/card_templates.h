@@ -5,6 +5,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 // The values that have a card: the sign codes -3 to -1 and 0 to 79.
@@ -15,3 +17,5 @@ inline constexpr int kHighestCard = 79;
 void build_card(eng::GameObject& card, const std::string& path);
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -3,6 +3,8 @@
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 namespace {
@@ -35,3 +37,5 @@ void register_effect_templates(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -7,6 +7,8 @@
 #include "platform/engine.h"
 #include "scenes/scene_kit.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 inline constexpr float kLessonViewHalf = 5.4f;
@@ -24,7 +26,7 @@ inline eng::Vec2 layout_offset(eng::Vec2 world) {
 // The board the question is laid on, reach world units to each side of its centre; the
 // controller moves it to its place above the cards.
 inline eng::GameObject& add_board(eng::Engine& e, float reach) {
-  eng::GameObject& board = e.CreateObject("0_9175c_99c9df4b_orig");
+  eng::GameObject& board = e.create_object("0_9175c_99c9df4b_orig");
   board.add_sprite("0_9175c_99c9df4b_orig", {2 * reach, 4.2f});  // 1344 x 403 px
   return board;
 }
@@ -32,7 +34,7 @@ inline eng::GameObject& add_board(eng::Engine& e, float reach) {
 // The question label; the controller lays it over the board. A word problem stays readable in
 // a narrow window, where the UI is drawn smaller.
 inline eng::GameObject& add_question_label(eng::Engine& e) {
-  eng::GameObject& label = e.CreateObject("Question");
+  eng::GameObject& label = e.create_object("Question");
   label.add_text().min_pixels = kReadableQuestion;
   return label;
 }
@@ -51,8 +53,10 @@ void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng
 
 inline eng::GameObject& add_lesson_camera(eng::Engine& e) {
   eng::GameObject& cam = add_main_camera(e);
-  cam.camera()->orthographicSize = kLessonViewHalf;
+  cam.camera()->orthographic_size = kLessonViewHalf;
   return cam;
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -3,11 +3,13 @@
 #include "scenes/scene_kit.h"
 #include "state/scene_names.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const std::string& picture,
                                 const std::string& scene, eng::UiRect rect) {
-  eng::GameObject& o = e.CreateObject(name);
+  eng::GameObject& o = e.create_object(name);
   NavButton& nav = o.add<NavButton>();
   nav.scene = scene;
   wire(o, nav, &NavButton::Fun, rect);
@@ -22,3 +24,5 @@ eng::GameObject& add_home_button(eng::Engine& e) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -6,13 +6,15 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 // Loads its scene when its button is clicked.
 class NavButton : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(NavButton)
-  void Fun() { engine().LoadScene(scene); }
+  void Fun() { engine().load_scene(scene); }
   std::string scene;
 };
 
@@ -24,3 +26,5 @@ eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const s
 eng::GameObject& add_home_button(eng::Engine& e);
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -3,6 +3,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 // Pictures are drawn at 96 px per world unit: the world size of a picture of that many pixels.
@@ -17,7 +19,7 @@ inline constexpr const char* kMainCamera = "Main Camera";
 // The scene's main camera: the object "Main Camera" 10 units in front of the scene, with an
 // orthographic camera (its size and background as a camera starts with).
 inline eng::GameObject& add_main_camera(eng::Engine& e) {
-  eng::GameObject& cam = e.CreateObject(kMainCamera, {0, 0, -10});
+  eng::GameObject& cam = e.create_object(kMainCamera, {0, 0, -10});
   cam.add_camera();
   return cam;
 }
@@ -33,3 +35,5 @@ void wire(eng::GameObject& o, B& behaviour, void (B::*click)(), eng::UiRect rect
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

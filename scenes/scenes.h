@@ -6,6 +6,8 @@
 #include "platform/engine.h"
 #include "state/game_context.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 // Registers all scenes and templates; the engine's game context is its own, made empty on
@@ -27,3 +29,5 @@ void register_count(eng::Engine& engine);
 void register_timed(eng::Engine& engine);
 
 }  // namespace scenes
+
+}  // namespace kidsums

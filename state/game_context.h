@@ -8,6 +8,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 namespace lesson {
 class Banks;
 }
@@ -26,3 +28,5 @@ struct GameContext : eng::Context {
   // The context of the engine the game runs in.
   static GameContext& current() { return of(eng::Engine::current()); }
 };
+
+}  // namespace kidsums

@@ -2,6 +2,8 @@
 // these names too.
 #pragma once
 
+namespace kidsums {
+
 namespace scene_names {
 
 inline constexpr const char* kMenu = "main";
@@ -16,3 +18,5 @@ inline constexpr const char* kGateTest = "gate_test";
 inline constexpr const char* kManagerDemo = "manager_demo";
 
 }  // namespace scene_names
+
+}  // namespace kidsums

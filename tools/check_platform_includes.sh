@@ -3,7 +3,7 @@
 # game folder. Prints each offending line (file:line:text) and fails if there is one.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-game='state|lesson|cards|menu|extras|ads|scenes|app'
+game='state|lesson|cards|menu|extras|ads|progress|scenes|app'
 cd "$root"
 bad=0
 # Each include is resolved as the compiler does: beside the including file first (quoted

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Sets the machine up and runs what CI checks, each a stage: the C++ files' formatting, that
 # platform/ includes no game folder, then with the presets of CMakePresets.json the "default"
-# build and its tests, the "debug" build's tests (asserts on), every test, the window's too,
-# under "asan" (AddressSanitizer + UndefinedBehaviorSanitizer), the engine and advertising tests
-# under "tsan" (ThreadSanitizer), and each "fuzz" target for a short fixed time. It prints how
-# long each stage took. QUICK=1 stops after the default build's tests; JOBS (default: the number
-# of cores) caps the parallel jobs.
+# build and its tests, the naming rule of .clang-tidy, the "debug" build's tests (asserts on),
+# every test, the window's too, under "asan" (AddressSanitizer + UndefinedBehaviorSanitizer),
+# the engine and advertising tests under "tsan" (ThreadSanitizer), and each "fuzz" target for
+# a short fixed time. It prints how long each stage took. QUICK=1 stops after the naming rule;
+# JOBS (default: the number of cores) caps the parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
@@ -45,6 +45,8 @@ bash "$root/tools/check_platform_includes.sh"
 stage "default: build and tests"
 bash "$root/tools/build.sh"
 (cd "${BUILD_DIR:-$root/build}" && ctest --output-on-failure -j "$jobs")
+stage "naming"
+bash "$root/tools/check_naming.sh"
 if [ "${QUICK:-0}" = 1 ]; then
   summary
   exit 0

@@ -26,12 +26,12 @@ class Interstitial {
  public:
   virtual ~Interstitial() = default;
   // Handlers; they run on the game thread.
-  std::function<void()> OnAdLoaded, OnAdOpening, OnAdClosed;
-  std::function<void(const std::string&)> OnAdFailedToLoad;
+  std::function<void()> on_ad_loaded, on_ad_opening, on_ad_closed;
+  std::function<void(const std::string&)> on_ad_failed_to_load;
 
-  virtual void LoadAd() = 0;  // with a default request
-  bool IsLoaded() const { return loaded_.load(); }
-  virtual void Show() = 0;
+  virtual void load_ad() = 0;  // with a default request
+  bool is_loaded() const { return loaded_.load(); }
+  virtual void show() = 0;
 
  protected:
   std::atomic<bool> loaded_{false};
@@ -42,22 +42,22 @@ const char* to_string(AdPosition p);
 
 struct AdSize {
   int width, height;
-  static constexpr AdSize Banner() { return {320, 50}; }
+  static constexpr AdSize banner() { return {320, 50}; }
 };
 
 class BannerView {
  public:
   virtual ~BannerView() = default;
-  virtual void LoadAd() = 0;  // with a default request; shown by the network once loaded
+  virtual void load_ad() = 0;  // with a default request; shown by the network once loaded
 };
 
 class AdSdk {
  public:
   virtual ~AdSdk() = default;
-  virtual void Initialize(std::function<void()> done) = 0;
-  virtual std::shared_ptr<Interstitial> CreateInterstitial(const std::string& unit) = 0;
-  virtual std::shared_ptr<BannerView> CreateBanner(const std::string& unit, AdSize size,
-                                                   AdPosition position) = 0;
+  virtual void initialize(std::function<void()> done) = 0;
+  virtual std::shared_ptr<Interstitial> create_interstitial(const std::string& unit) = 0;
+  virtual std::shared_ptr<BannerView> create_banner(const std::string& unit, AdSize size,
+                                                    AdPosition position) = 0;
 };
 
 }  // namespace eng

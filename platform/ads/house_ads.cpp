@@ -48,7 +48,7 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
  public:
   explicit HouseInterstitial(HouseAdNetwork& net) : net_(net) {}
 
-  void LoadAd() override {
+  void load_ad() override {
     std::weak_ptr<HouseInterstitial> weak = weak_from_this();
     net_.after_load(
         [weak] {
@@ -56,17 +56,17 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
         },
         [weak] {
           auto self = weak.lock();
-          if (self && self->OnAdLoaded) self->OnAdLoaded();
+          if (self && self->on_ad_loaded) self->on_ad_loaded();
         });
   }
 
-  void Show() override {
+  void show() override {
     if (!loaded_ || shown_) return;
     shown_ = true;
     loaded_ = false;  // an advertisement is shown once
     Engine& e = net_.engine_;
     post([](HouseInterstitial& ad) {
-      if (ad.OnAdOpening) ad.OnAdOpening();
+      if (ad.on_ad_opening) ad.on_ad_opening();
     });
 
     // The window's overlay layer: over every scene, whatever loads under it, and it takes
@@ -83,7 +83,7 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
  private:
   void closed() {
     post([](HouseInterstitial& ad) {
-      if (ad.OnAdClosed) ad.OnAdClosed();
+      if (ad.on_ad_closed) ad.on_ad_closed();
     });
   }
 
@@ -103,7 +103,7 @@ class HouseAdNetwork::HouseBanner : public BannerView,
   HouseBanner(HouseAdNetwork& net, AdSize size, AdPosition position)
       : net_(net), size_(size), position_(position) {}
 
-  void LoadAd() override {
+  void load_ad() override {
     // The banner's life is the network's: it shows once loaded, even if its requester is gone
     // by then, and stays across scene loads.
     net_.after_load([] {}, [self = shared_from_this()] { self->show(); });
@@ -114,10 +114,10 @@ class HouseAdNetwork::HouseBanner : public BannerView,
     // One strip on the screen: a banner loaded again (each visit of the menu asks for one)
     // takes the place of the last.
     Engine& e = net_.engine_;
-    GameObject* strip = e.Find(kBannerObject);
+    GameObject* strip = e.find(kBannerObject);
     if (!strip) {
-      strip = &e.CreateObject(kBannerObject);
-      strip->DontDestroyOnLoad();
+      strip = &e.create_object(kBannerObject);
+      strip->dont_destroy_on_load();
       strip->add_image();
     }
     strip->image()->rect = placed(size_, position_);
@@ -141,16 +141,16 @@ HouseAdNetwork::~HouseAdNetwork() {
   for (std::thread& t : loaders_) t.join();
 }
 
-void HouseAdNetwork::Initialize(std::function<void()> done) {
+void HouseAdNetwork::initialize(std::function<void()> done) {
   if (done) engine_.main_thread().post(std::move(done));
 }
 
-std::shared_ptr<Interstitial> HouseAdNetwork::CreateInterstitial(const std::string&) {
+std::shared_ptr<Interstitial> HouseAdNetwork::create_interstitial(const std::string&) {
   return std::make_shared<HouseInterstitial>(*this);
 }
 
-std::shared_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string&, AdSize size,
-                                                         AdPosition position) {
+std::shared_ptr<BannerView> HouseAdNetwork::create_banner(const std::string&, AdSize size,
+                                                          AdPosition position) {
   return std::make_shared<HouseBanner>(*this, size, position);
 }
 

@@ -39,10 +39,10 @@ class HouseAdNetwork : public AdSdk {
   // asked each time one is shown; English until it is set.
   void set_language(std::function<std::string()> code) { language_ = std::move(code); }
 
-  void Initialize(std::function<void()> done) override;
-  std::shared_ptr<Interstitial> CreateInterstitial(const std::string& unit) override;
-  std::shared_ptr<BannerView> CreateBanner(const std::string& unit, AdSize size,
-                                           AdPosition position) override;
+  void initialize(std::function<void()> done) override;
+  std::shared_ptr<Interstitial> create_interstitial(const std::string& unit) override;
+  std::shared_ptr<BannerView> create_banner(const std::string& unit, AdSize size,
+                                            AdPosition position) override;
 
  private:
   class HouseInterstitial;

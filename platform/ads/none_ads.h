@@ -10,13 +10,13 @@ class NoneAdNetwork : public AdSdk {
  public:
   explicit NoneAdNetwork(Engine& engine) : engine_(engine) {}
 
-  void Initialize(std::function<void()> done) override {
+  void initialize(std::function<void()> done) override {
     if (done) engine_.main_thread().post(std::move(done));
   }
-  std::shared_ptr<Interstitial> CreateInterstitial(const std::string&) override {
+  std::shared_ptr<Interstitial> create_interstitial(const std::string&) override {
     return std::make_shared<Empty>(engine_);
   }
-  std::shared_ptr<BannerView> CreateBanner(const std::string&, AdSize, AdPosition) override {
+  std::shared_ptr<BannerView> create_banner(const std::string&, AdSize, AdPosition) override {
     return std::make_shared<NoBanner>();
   }
 
@@ -24,20 +24,20 @@ class NoneAdNetwork : public AdSdk {
   class Empty : public Interstitial, public std::enable_shared_from_this<Empty> {
    public:
     explicit Empty(Engine& engine) : engine_(engine) {}
-    void LoadAd() override {
+    void load_ad() override {
       // The failure comes as an event, as from any network: on the game thread, next frame.
       engine_.main_thread().post([self = shared_from_this()] {
-        if (self->OnAdFailedToLoad) self->OnAdFailedToLoad("No fill");
+        if (self->on_ad_failed_to_load) self->on_ad_failed_to_load("No fill");
       });
     }
-    void Show() override {}
+    void show() override {}
 
    private:
     Engine& engine_;
   };
   class NoBanner : public BannerView {
    public:
-    void LoadAd() override {}
+    void load_ad() override {}
   };
 
   Engine& engine_;

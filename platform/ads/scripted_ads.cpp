@@ -11,11 +11,11 @@ class ScriptedAdNetwork::ScriptedInterstitial
       public std::enable_shared_from_this<ScriptedInterstitial> {
  public:
   explicit ScriptedInterstitial(ScriptedAdNetwork& net) : net_(net) {}
-  void LoadAd() override { net_.report(AdCall::named("load_interstitial")); }
-  void Show() override {
+  void load_ad() override { net_.report(AdCall::named("load_interstitial")); }
+  void show() override {
     net_.report(AdCall::named("show_interstitial"));
     // Shown, it is the network's until it is closed, as on a phone: its requester may go.
-    if (IsLoaded()) net_.shown_ = shared_from_this();
+    if (is_loaded()) net_.shown_ = shared_from_this();
   }
   void set_loaded() { loaded_ = true; }
 
@@ -26,7 +26,7 @@ class ScriptedAdNetwork::ScriptedInterstitial
 class ScriptedAdNetwork::ScriptedBanner : public BannerView {
  public:
   explicit ScriptedBanner(ScriptedAdNetwork& net) : net_(net) {}
-  void LoadAd() override { net_.report(AdCall::named("load_banner")); }
+  void load_ad() override { net_.report(AdCall::named("load_banner")); }
 
  private:
   ScriptedAdNetwork& net_;
@@ -36,12 +36,12 @@ void ScriptedAdNetwork::report(AdCall call) {
   if (engine_) engine_->observer().ad(call);
 }
 
-void ScriptedAdNetwork::Initialize(std::function<void()> done) {
+void ScriptedAdNetwork::initialize(std::function<void()> done) {
   report(AdCall::named("initialize"));
   if (done && engine_) engine_->main_thread().post(std::move(done));
 }
 
-std::shared_ptr<Interstitial> ScriptedAdNetwork::CreateInterstitial(const std::string& unit) {
+std::shared_ptr<Interstitial> ScriptedAdNetwork::create_interstitial(const std::string& unit) {
   AdCall call = AdCall::named("create_interstitial");
   call.unit = unit;
   report(call);
@@ -50,8 +50,8 @@ std::shared_ptr<Interstitial> ScriptedAdNetwork::CreateInterstitial(const std::s
   return ad;
 }
 
-std::shared_ptr<BannerView> ScriptedAdNetwork::CreateBanner(const std::string& unit, AdSize size,
-                                                            AdPosition position) {
+std::shared_ptr<BannerView> ScriptedAdNetwork::create_banner(const std::string& unit, AdSize size,
+                                                             AdPosition position) {
   AdCall call = AdCall::named("create_banner");
   call.unit = unit;
   call.width = size.width;
@@ -72,16 +72,16 @@ bool ScriptedAdNetwork::raise(AdEventKind kind, const std::string& message) {
     queue.post([ad, kind, message] {
       switch (kind) {
         case AdEventKind::Loaded:
-          if (ad->OnAdLoaded) ad->OnAdLoaded();
+          if (ad->on_ad_loaded) ad->on_ad_loaded();
           break;
         case AdEventKind::Failed:
-          if (ad->OnAdFailedToLoad) ad->OnAdFailedToLoad(message);
+          if (ad->on_ad_failed_to_load) ad->on_ad_failed_to_load(message);
           break;
         case AdEventKind::Opening:
-          if (ad->OnAdOpening) ad->OnAdOpening();
+          if (ad->on_ad_opening) ad->on_ad_opening();
           break;
         case AdEventKind::Closed:
-          if (ad->OnAdClosed) ad->OnAdClosed();
+          if (ad->on_ad_closed) ad->on_ad_closed();
           break;
       }
     });

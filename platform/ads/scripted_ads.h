@@ -20,10 +20,10 @@ class ScriptedAdNetwork : public AdSdk {
   // The engine whose game thread handles the events and whose observer hears the calls.
   void attach(Engine& engine) { engine_ = &engine; }
 
-  void Initialize(std::function<void()> done) override;
-  std::shared_ptr<Interstitial> CreateInterstitial(const std::string& unit) override;
-  std::shared_ptr<BannerView> CreateBanner(const std::string& unit, AdSize size,
-                                           AdPosition position) override;
+  void initialize(std::function<void()> done) override;
+  std::shared_ptr<Interstitial> create_interstitial(const std::string& unit) override;
+  std::shared_ptr<BannerView> create_banner(const std::string& unit, AdSize size,
+                                            AdPosition position) override;
 
   bool has_interstitial() const { return !newest_.expired(); }
   // Raises the event for the newest interstitial from another thread and waits until it is

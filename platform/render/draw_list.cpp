@@ -26,7 +26,7 @@ struct WorldView {
         height(static_cast<float>(e.screen_height())),
         pixels_per_unit(height / (2 * e.view_half_height())) {}
   Vec2 operator()(Vec3 world) const {
-    Vec3 s = engine.WorldToScreenPoint(world);
+    Vec3 s = engine.world_to_screen_point(world);
     return {s.x, height - s.y};
   }
 };
@@ -150,9 +150,9 @@ void fill_line(const WorldView& view, const GameObject& o, DrawItem& item) {
   item.additive = l.material.additive;
   thick_line(
       item, ps.size(),
-      [&](std::size_t i) { return view(l.useWorldSpace ? ps[i] : o.position() + ps[i]); },
-      l.startWidth * view.pixels_per_unit, l.endWidth * view.pixels_per_unit, l.startColor,
-      l.endColor);
+      [&](std::size_t i) { return view(l.use_world_space ? ps[i] : o.position() + ps[i]); },
+      l.start_width * view.pixels_per_unit, l.end_width * view.pixels_per_unit, l.start_color,
+      l.end_color);
 }
 
 // A button's picture is drawn darker while the primary button is held over it.
@@ -283,12 +283,12 @@ void build_draw_list(const Engine& engine, DrawList& out) {
   std::vector<DrawList::WorldPart>& world = out.storage.world;
   world.clear();
   engine.for_each_object([&](const GameObject& o) {
-    if (!o.activeSelf() || o.destroying()) return;
+    if (!o.active_self() || o.destroying()) return;
     float z = o.position().z;
     if (const Sprite* s = o.sprite()) world.push_back({z, s->order, world.size(), &o, kSpritePart});
-    if (const LineRenderer* l = o.line(); l && l->positionCount() >= 2)
+    if (const LineRenderer* l = o.line(); l && l->position_count() >= 2)
       world.push_back(
-          {l->useWorldSpace ? l->positions().front().z : z, 0, world.size(), &o, kLinePart});
+          {l->use_world_space ? l->positions().front().z : z, 0, world.size(), &o, kLinePart});
     if (const ParticleBurst* b = o.particles()) {
       int n = live_particles(*b, now - b->born);
       for (int i = 0; i < n; ++i) world.push_back({z, 0, world.size(), &o, i});
@@ -327,7 +327,7 @@ void build_draw_list(const Engine& engine, DrawList& out) {
 
   float scale = engine.ui_scale();
   engine.for_each_object([&](const GameObject& o) {
-    if (!o.activeSelf() || o.destroying()) return;
+    if (!o.active_self() || o.destroying()) return;
     if (const Image* img = o.image(); img && !img->picture().empty()) {
       DrawItem& item = items.next(DrawItem::Kind::Picture);
       item.what = img->picture();
@@ -345,7 +345,7 @@ void build_draw_list(const Engine& engine, DrawList& out) {
       item.rect = engine.ui_rect(t->rect);
       item.color = t->color;
       item.font_size =
-          std::max({1, t->min_pixels, static_cast<int>(std::lround(t->fontSize() * scale))});
+          std::max({1, t->min_pixels, static_cast<int>(std::lround(t->font_size() * scale))});
       item.align = t->align;
       item.middle = true;
       item.bold = t->bold;

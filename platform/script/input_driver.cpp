@@ -73,7 +73,7 @@ void InputDriver::frames(long n) {
 }
 
 Vec2 InputDriver::screen_point(Vec2 world) const {
-  Vec3 s = engine_.WorldToScreenPoint({world.x, world.y, 0});
+  Vec3 s = engine_.world_to_screen_point({world.x, world.y, 0});
   return {s.x, s.y};
 }
 

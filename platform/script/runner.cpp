@@ -189,7 +189,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
        [](R& r, const json& arg, const json&) {
          const std::string& scene = text(arg, "load");
          if (!r.engine_.has_scene(scene)) bad("no scene named \"" + scene + "\"");
-         r.engine_.LoadScene(scene);
+         r.engine_.load_scene(scene);
        }},
       {"frames",
        {},
@@ -215,7 +215,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
        {},
        [](R& r, const json& arg, const json&) {
          if (!arg.is_string()) return r.driver_.tap(r.point(arg, "tap"));
-         GameObject* o = r.engine_.Find(arg.get<std::string>());
+         GameObject* o = r.engine_.find(arg.get<std::string>());
          if (!o) bad("no active object named \"" + arg.get<std::string>() + "\"");
          r.driver_.tap({o->position().x, o->position().y});
        }},
@@ -249,7 +249,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
                o->button()->owner->type() == target)
              found = o;
          if (!found) {
-           GameObject* o = r.engine_.Find(target);
+           GameObject* o = r.engine_.find(target);
            if (o && o->button()) found = o;
          }
          if (!found) bad("no button of a behaviour or object named \"" + target + "\"");
@@ -341,10 +341,10 @@ json ScriptRunner::dump_scene() const {
       b.push_back({{"type", std::string(beh->type())}, {"enabled", beh->enabled()}});
     json obj = {{"name", o->name()},
                 {"at", json_vec(o->position())},
-                {"active", o->activeSelf()},
+                {"active", o->active_self()},
                 {"behaviours", b}};
     if (o->collider()) obj["collider"] = true;
-    if (const Text* t = o->text()) obj["text"] = {{"text", t->text()}, {"size", t->fontSize()}};
+    if (const Text* t = o->text()) obj["text"] = {{"text", t->text()}, {"size", t->font_size()}};
     if (const LineRenderer* l = o->line()) {
       json pos = json::array();
       for (Vec3 p : l->positions()) pos.push_back(json_vec(p));
@@ -352,9 +352,9 @@ json ScriptRunner::dump_scene() const {
         return json::array({json_float(c.r), json_float(c.g), json_float(c.b), json_float(c.a)});
       };
       obj["line"] = {{"positions", pos},
-                     {"widths", {json_float(l->startWidth), json_float(l->endWidth)}},
-                     {"colors", {col(l->startColor), col(l->endColor)}},
-                     {"world", l->useWorldSpace}};
+                     {"widths", {json_float(l->start_width), json_float(l->end_width)}},
+                     {"colors", {col(l->start_color), col(l->end_color)}},
+                     {"world", l->use_world_space}};
     }
     objects.push_back(obj);
   }

@@ -61,7 +61,7 @@ json json_vec(Vec3 v) {
 
 void TraceWriter::write(const std::string& ev, json fields) {
   json line = json::object();
-  line["frame"] = engine_ ? engine_->time().frameCount : 0;
+  line["frame"] = engine_ ? engine_->time().frame_count : 0;
   line["t"] = engine_ ? engine_->time().realtime : 0.0;
   line["ev"] = ev;
   for (auto& [k, v] : fields.items()) line[k] = v;

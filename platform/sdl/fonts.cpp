@@ -134,7 +134,7 @@ FontBook::~FontBook() {
 const FontBook::File& FontBook::file(Face face, bool bold) {
   auto& slot = files_[static_cast<std::size_t>(face) * 2 + (bold ? 1 : 0)];
   if (slot) return *slot;
-  slot.emplace();
+  slot = File{};
   FcInit();
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family_of(face)));

@@ -6,13 +6,15 @@
 #include "scenes/scenes.h"
 #include "support/harness.h"
 
+using namespace kidsums;
+
 namespace {
 
 TEST(Banner, EachMenuVisitRequestsOneStandardBannerAtTheBottomLeft) {
   testing_support::Harness h;
   scenes::register_main_menu(h.engine);
   for (int visit = 0; visit < 2; ++visit) {
-    h.engine.LoadScene("main");
+    h.engine.load_scene("main");
     h.frame();
   }
   auto ads = h.events("ad");
@@ -30,12 +32,12 @@ TEST(Banner, EachMenuVisitRequestsOneStandardBannerAtTheBottomLeft) {
 
 TEST(Banner, NothingMoreHappensWhateverTheNetworkDoes) {
   testing_support::Harness h;
-  h.engine.register_scene("b", [](eng::Engine& e) { e.CreateObject("Banner").add<u1>(); });
-  h.engine.LoadScene("b");
+  h.engine.register_scene("b", [](eng::Engine& e) { e.create_object("Banner").add<u1>(); });
+  h.engine.load_scene("b");
   h.frames(120);
   EXPECT_EQ(h.events("ad").size(), 3u);
   EXPECT_TRUE(h.logs().empty());
-  EXPECT_NE(h.engine.Find("Banner")->get<u1>()->bannerView, nullptr);
+  EXPECT_NE(h.engine.find("Banner")->get<u1>()->banner_view, nullptr);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 
 #include "ads/units.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
 #include "state/game_context.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -19,12 +21,12 @@ using eng::AdEventKind;
 struct Gate : testing_support::Harness {
   Gate() {
     scenes::register_gate(engine);
-    engine.register_scene("main", [](eng::Engine& e) { e.CreateObject("Menu stand-in"); });
+    engine.register_scene("main", [](eng::Engine& e) { e.create_object("Menu stand-in"); });
   }
   // Loads the gate with the draw it makes at set-up, and runs that first frame.
   void open(const std::string& scene, float draw) {
     engine.random().queue(draw);
-    engine.LoadScene(scene);
+    engine.load_scene(scene);
     frame();
   }
   void raise(AdEventKind kind, const std::string& message = "") {
@@ -52,7 +54,7 @@ struct Gate : testing_support::Harness {
   }
   template <class T>
   T& gate() {
-    return *engine.Find("Gate")->get<T>();
+    return *engine.find("Gate")->get<T>();
   }
 };
 
@@ -100,7 +102,7 @@ TEST(Gate, ALateAdvertisementIsShownAndTheDelayStillEndsTheGate) {
   g.open("gate", 7.0f);
   g.wait(2);
   g.raise(AdEventKind::Loaded);
-  auto frame_before = g.engine.time().frameCount;
+  auto frame_before = g.engine.time().frame_count;
   g.frame();
   auto ads = g.events("ad");
   ASSERT_EQ(ads.back()["call"], "show_interstitial");
@@ -134,8 +136,8 @@ class Keeper : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Keeper)
   explicit Keeper(std::shared_ptr<std::shared_ptr<eng::Interstitial>> held) : held_(held) {}
-  void Update() override {
-    if (!*held_) *held_ = engine().Find("Gate")->get<u>()->interstitial;
+  void update() override {
+    if (!*held_) *held_ = engine().find("Gate")->get<u>()->interstitial;
   }
 
  private:
@@ -148,8 +150,8 @@ TEST(Gate, EventsAfterTheSceneChangedDoNothing) {
     Gate g;
     auto held = std::make_shared<std::shared_ptr<eng::Interstitial>>();
     g.engine.register_scene("kept_gate", [held](eng::Engine& e) {
-      e.CreateObject("Gate").add<u>();
-      e.CreateObject("Keeper").add<Keeper>(held);
+      e.create_object("Gate").add<u>();
+      e.create_object("Keeper").add<Keeper>(held);
     });
     g.open("kept_gate", draw);
     if (draw >= 5) g.wait(8.1);  // left by the delayed routine
@@ -176,7 +178,7 @@ TEST(Gate, EventsFromAnotherThreadAreHandledOnTheGameThread) {
     g.backend.scripted_ads().raise(AdEventKind::Closed);
   });
   network.join();
-  EXPECT_TRUE(g.gate<u>().interstitial->IsLoaded());
+  EXPECT_TRUE(g.gate<u>().interstitial->is_loaded());
   EXPECT_EQ(g.shows(), 0) << "nothing is handled outside a frame";
   g.frame();
   EXPECT_EQ(g.shows(), 1);
@@ -258,8 +260,8 @@ TEST(GateScene, HasACameraAndABackground) {
   Gate g;
   g.open("gate", 6.0f);
   ASSERT_NE(g.engine.main_camera(), nullptr);
-  ASSERT_NE(g.engine.Find("Background"), nullptr);
-  EXPECT_EQ(g.engine.Find("Background")->sprite()->picture, "bg/menu");
+  ASSERT_NE(g.engine.find("Background"), nullptr);
+  EXPECT_EQ(g.engine.find("Background")->sprite()->picture, "bg/menu");
 }
 
 }  // namespace

@@ -22,17 +22,17 @@ struct House : testing_support::Harness {
   bool handlers_on_game_thread = true;
 
   std::shared_ptr<eng::Interstitial> interstitial() {
-    auto ad = net.CreateInterstitial("any unit");
+    auto ad = net.create_interstitial("any unit");
     auto note = [this](const char* what) {
       return [this, what] {
         heard.push_back(what);
         if (std::this_thread::get_id() != game_thread) handlers_on_game_thread = false;
       };
     };
-    ad->OnAdLoaded = note("loaded");
-    ad->OnAdOpening = note("opening");
-    ad->OnAdClosed = note("closed");
-    ad->OnAdFailedToLoad = [this](const std::string& m) { heard.push_back("failed " + m); };
+    ad->on_ad_loaded = note("loaded");
+    ad->on_ad_opening = note("opening");
+    ad->on_ad_closed = note("closed");
+    ad->on_ad_failed_to_load = [this](const std::string& m) { heard.push_back("failed " + m); };
     return ad;
   }
   // Runs frames until the condition holds or two seconds have passed.
@@ -45,18 +45,18 @@ struct House : testing_support::Harness {
     }
     return done();
   }
-  eng::GameObject* find(const char* name) { return engine.Find(name); }
+  eng::GameObject* find(const char* name) { return engine.find(name); }
 };
 
 TEST(HouseNetwork, LoadsOnItsOwnThreadAndReportsOnTheGameThread) {
   House h;
   auto ad = h.interstitial();
-  ad->LoadAd();
-  EXPECT_FALSE(ad->IsLoaded());
+  ad->load_ad();
+  EXPECT_FALSE(ad->is_loaded());
   auto until = Clock::now() + std::chrono::seconds(2);
-  while (!ad->IsLoaded() && Clock::now() < until)
+  while (!ad->is_loaded() && Clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_TRUE(ad->IsLoaded());
+  ASSERT_TRUE(ad->is_loaded());
   EXPECT_TRUE(h.heard.empty()) << "the event waits for the game thread";
   // The network posts the event right after it sets the flag: it may take another frame.
   ASSERT_TRUE(h.frames_until([&] { return !h.heard.empty(); }));
@@ -67,13 +67,13 @@ TEST(HouseNetwork, LoadsOnItsOwnThreadAndReportsOnTheGameThread) {
 TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
   House h;
   auto ad = h.interstitial();
-  ad->Show();  // not loaded yet: nothing
+  ad->show();  // not loaded yet: nothing
   h.frame();
   EXPECT_EQ(h.engine.overlay(), nullptr);
-  ad->LoadAd();
+  ad->load_ad();
   ASSERT_TRUE(h.frames_until([&] { return !h.heard.empty(); }));
-  ad->Show();
-  ad->Show();  // once only
+  ad->show();
+  ad->show();  // once only
   h.frame();
   EXPECT_EQ(h.heard, (std::vector<std::string>{"loaded", "opening"}));
 
@@ -89,14 +89,14 @@ TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
   // that scene: its buttons, the press on its objects, the back key.
   int below = 0;
   h.engine.register_scene("below", [&below](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    eng::GameObject& o = e.CreateObject("Below");
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    eng::GameObject& o = e.create_object("Below");
     o.add_collider({8, 6});
     eng::Button& b = o.add_button();
     b.rect = {{0.5f, 0.5f}, {0, 0}, {400, 300}};
     b.on_click = [&below] { ++below; };
   });
-  h.engine.LoadScene("below");
+  h.engine.load_scene("below");
   h.frames(2);
   ASSERT_NE(h.engine.overlay(), nullptr);
   h.input.pointer = {400, 240};
@@ -108,7 +108,7 @@ TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
   h.frame();
   EXPECT_FALSE(h.engine.input().button_up);
   EXPECT_FALSE(h.engine.input().escape_released);
-  h.engine.click_in_next_frame(*h.engine.Find("Below"));
+  h.engine.click_in_next_frame(*h.engine.find("Below"));
   h.frame();
   EXPECT_EQ(below, 0);
 
@@ -134,9 +134,9 @@ TEST(HouseNetwork, ShowsItsCardUntilTheCloseButtonIsPressed) {
 TEST(HouseNetwork, TheCardClosesAfterItsRequesterIsGone) {
   House h;
   auto ad = h.interstitial();
-  ad->LoadAd();
-  ASSERT_TRUE(h.frames_until([&] { return ad->IsLoaded(); }));
-  ad->Show();
+  ad->load_ad();
+  ASSERT_TRUE(h.frames_until([&] { return ad->is_loaded(); }));
+  ad->show();
   ad.reset();
   h.frame();
   const eng::Overlay* shown = h.engine.overlay();
@@ -152,8 +152,8 @@ TEST(HouseNetwork, TheCardClosesAfterItsRequesterIsGone) {
 
 TEST(HouseNetwork, DrawsItsBannerStripAtTheBottomLeftOnceLoaded) {
   House h;
-  auto banner = h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft);
-  banner->LoadAd();
+  auto banner = h.net.create_banner("any unit", eng::AdSize::banner(), eng::AdPosition::BottomLeft);
+  banner->load_ad();
   h.frame();
   EXPECT_EQ(h.find(HouseAdNetwork::kBannerObject), nullptr);
   ASSERT_TRUE(h.frames_until([&] { return h.find(HouseAdNetwork::kBannerObject) != nullptr; }));
@@ -172,10 +172,10 @@ TEST(HouseNetwork, DrawsItsBannerStripAtTheBottomLeftOnceLoaded) {
 TEST(HouseNetwork, OneBannerStripHoweverOftenItIsRequested) {
   House h;
   for (int i = 0; i < 3; ++i)
-    h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft)->LoadAd();
+    h.net.create_banner("any unit", eng::AdSize::banner(), eng::AdPosition::BottomLeft)->load_ad();
   ASSERT_TRUE(h.frames_until([&] { return h.find(HouseAdNetwork::kBannerObject) != nullptr; }));
-  auto another = h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::Top);
-  another->LoadAd();
+  auto another = h.net.create_banner("any unit", eng::AdSize::banner(), eng::AdPosition::Top);
+  another->load_ad();
   auto strip_at_top = [&] {
     eng::GameObject* s = h.find(HouseAdNetwork::kBannerObject);
     return s && h.engine.ui_rect(s->image()->rect).y < 1;
@@ -195,13 +195,13 @@ TEST(HouseNetwork, ShowsTheCardAndBannerOfTheLanguageItIsHanded) {
   std::string language = "ja";
   h.net.set_language([&language] { return language; });
   auto ad = h.interstitial();
-  ad->LoadAd();
-  h.net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft)->LoadAd();
+  ad->load_ad();
+  h.net.create_banner("any unit", eng::AdSize::banner(), eng::AdPosition::BottomLeft)->load_ad();
   ASSERT_TRUE(h.frames_until([&] { return h.find(HouseAdNetwork::kBannerObject) != nullptr; }));
   EXPECT_EQ(h.find(HouseAdNetwork::kBannerObject)->image()->picture(), "ads/banner_ja");
   ASSERT_TRUE(h.frames_until([&] { return !h.heard.empty(); }));
   language = "ar";
-  ad->Show();
+  ad->show();
   h.frame();
   ASSERT_NE(h.engine.overlay(), nullptr);
   EXPECT_EQ(h.engine.overlay()->picture, "ads/house_ar");
@@ -214,34 +214,34 @@ TEST(HouseNetwork, GoingAwayEndsPendingLoads) {
   auto start = Clock::now();
   {
     HouseAdNetwork net(h.engine, 30);
-    auto ad = net.CreateInterstitial("any unit");
-    ad->OnAdLoaded = [&loaded] { loaded = true; };
-    ad->LoadAd();
-    net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::Top)->LoadAd();
+    auto ad = net.create_interstitial("any unit");
+    ad->on_ad_loaded = [&loaded] { loaded = true; };
+    ad->load_ad();
+    net.create_banner("any unit", eng::AdSize::banner(), eng::AdPosition::Top)->load_ad();
   }
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
   h.frames(2);
   EXPECT_FALSE(loaded);
-  EXPECT_EQ(h.engine.Find(HouseAdNetwork::kBannerObject), nullptr);
+  EXPECT_EQ(h.engine.find(HouseAdNetwork::kBannerObject), nullptr);
 }
 
 TEST(NoneNetwork, NeverFills) {
   testing_support::Harness h;
   eng::NoneAdNetwork net(h.engine);
   bool initialised = false;
-  net.Initialize([&initialised] { initialised = true; });
+  net.initialize([&initialised] { initialised = true; });
   std::vector<std::string> heard;
-  auto ad = net.CreateInterstitial("any unit");
-  ad->OnAdLoaded = [&heard] { heard.push_back("loaded"); };
-  ad->OnAdFailedToLoad = [&heard](const std::string& m) { heard.push_back("failed: " + m); };
-  ad->LoadAd();
-  net.CreateBanner("any unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft)->LoadAd();
+  auto ad = net.create_interstitial("any unit");
+  ad->on_ad_loaded = [&heard] { heard.push_back("loaded"); };
+  ad->on_ad_failed_to_load = [&heard](const std::string& m) { heard.push_back("failed: " + m); };
+  ad->load_ad();
+  net.create_banner("any unit", eng::AdSize::banner(), eng::AdPosition::BottomLeft)->load_ad();
   EXPECT_TRUE(heard.empty());
   h.frame();
   EXPECT_TRUE(initialised);
   EXPECT_EQ(heard, (std::vector<std::string>{"failed: No fill"}));
-  EXPECT_FALSE(ad->IsLoaded());
-  ad->Show();
+  EXPECT_FALSE(ad->is_loaded());
+  ad->show();
   h.frames(2);
   EXPECT_EQ(h.engine.objects().size(), 0u);
 }

@@ -11,8 +11,10 @@
 #include "platform/ads/house_ads.h"
 #include "platform/ads/none_ads.h"
 #include "platform/data_root.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
 #include "support/harness.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -125,17 +127,17 @@ TEST(Settings, TheHouseNetworkSpeaksTheDisplayLanguage) {
   testing_support::Harness h;
   h.backend.set_language("ko-KR");
   auto net = app::make_ad_network(app::Settings{}, h.engine);
-  auto ad = net->CreateInterstitial("any unit");
+  auto ad = net->create_interstitial("any unit");
   bool loaded = false;
-  ad->OnAdLoaded = [&loaded] { loaded = true; };
-  ad->LoadAd();
+  ad->on_ad_loaded = [&loaded] { loaded = true; };
+  ad->load_ad();
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!loaded && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     h.frame();
   }
   ASSERT_TRUE(loaded);
-  ad->Show();
+  ad->show();
   h.frame();
   ASSERT_NE(h.engine.overlay(), nullptr);
   EXPECT_EQ(h.engine.overlay()->picture, "ads/house_ko");

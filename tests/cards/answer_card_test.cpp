@@ -4,7 +4,9 @@
 
 #include "card_scene.h"
 #include "cards/ka_p.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
+
+using namespace kidsums;
 
 using cards_test::count_if;
 using cards_test::count_log;
@@ -18,13 +20,13 @@ class AnswerCardTest : public ::testing::Test {
   // Loads the scene and runs the set-up frame.
   void start(int right, std::vector<Thing> things = cards_test::lesson_layout()) {
     cards_test::register_card_scene(h.engine, right, std::move(things));
-    h.engine.LoadScene("cards");
+    h.engine.load_scene("cards");
     h.frame();
     GameManager::Instance();
     h.clear_trace();
   }
   GameManager& gm() { return GameManager::Instance(); }
-  eng::Vec3 at(const std::string& name) { return h.engine.Find(name)->position(); }
+  eng::Vec3 at(const std::string& name) { return h.engine.find(name)->position(); }
   long scene_loads() { return static_cast<long>(h.events("scene").size()); }
 
   Harness h;
@@ -104,7 +106,7 @@ TEST(AnswerCard, EveryCardRecordsEveryTap) {
     float x = -5;
     for (const std::string& name : c.cards) things.push_back({name, {x += 3, -3, 0}});
     cards_test::register_card_scene(h.engine, c.right_answer, things);
-    h.engine.LoadScene("cards");
+    h.engine.load_scene("cards");
     h.frame();
     GameManager& gm = GameManager::Instance();
     gm.SetF(0);
@@ -185,7 +187,7 @@ TEST_F(AnswerCardTest, RightAnswerWithFireworkShowsItAtTwoSecondsAndReloadsAtNin
   }
   EXPECT_EQ(count_if(h.events("rename"), "to", "shar"), 3);
   EXPECT_EQ(count_if(h.events("rename"), "to", "ps"), 3);
-  eng::GameObject* ps = h.engine.Find("ps");
+  eng::GameObject* ps = h.engine.find("ps");
   ASSERT_NE(ps, nullptr);
   ASSERT_NE(ps->particles(), nullptr);
   EXPECT_EQ(ps->particles()->picture, "pp/spark");
@@ -230,7 +232,7 @@ TEST(AnswerCard, VoicesFollowTheDisplayLanguageAtEachAnswer) {
     SCOPED_TRACE(c.tag);
     Harness h;
     cards_test::register_card_scene(h.engine, 5, cards_test::lesson_layout());
-    h.engine.LoadScene("cards");
+    h.engine.load_scene("cards");
     h.frame();
     GameManager::Instance().SetF(0);
     // Set up in English; the language of the moment of the answer speaks.
@@ -258,7 +260,7 @@ TEST_F(AnswerCardTest, AMissingVoiceStillRecordsTheAnswerAndMovesOn) {
   EXPECT_EQ(gm().B1, 6);
   EXPECT_EQ(gm().Ba, 3);
   EXPECT_EQ(count_log(h, "0"), 3);
-  EXPECT_EQ(h.engine.Find("Ka5")->get<ka_p>()->audio, "");
+  EXPECT_EQ(h.engine.find("Ka5")->get<ka_p>()->audio, "");
   h.wait(2);
   EXPECT_EQ(scene_loads(), 1);
 }
@@ -294,8 +296,8 @@ TEST_F(AnswerCardTest, TheUndoMovesBackTheVeryCardThatWasTapped) {
   std::vector<Thing> things = cards_test::lesson_layout();
   things.push_back({"Ka3", {-5, -3, 0}});
   start(5, things);
-  eng::GameObject* first = h.engine.Find("Ka3");
-  eng::GameObject* twin = h.engine.FindAll("Ka3").back();
+  eng::GameObject* first = h.engine.find("Ka3");
+  eng::GameObject* twin = h.engine.find_all("Ka3").back();
   ASSERT_NE(first, twin);
   for (int tap = 0; tap < 3; ++tap) {
     h.tap({-5, -3});
@@ -307,9 +309,9 @@ TEST_F(AnswerCardTest, TheUndoMovesBackTheVeryCardThatWasTapped) {
 
   // A tapped object that is gone before its undo: nothing else moves, nothing is missing.
   h.clear_trace();
-  eng::GameObject* box = h.engine.Find("box");
+  eng::GameObject* box = h.engine.find("box");
   h.tap_object("box");
-  h.engine.Destroy(*box);
+  h.engine.destroy(*box);
   h.wait(1.1);
   expect_at(first->position(), {-2, -3, 0});
   expect_at(twin->position(), {-5, -3, 0});
@@ -341,10 +343,10 @@ TEST(AnswerCard, ACameraWithoutALessonIsReportedAtSetUp) {
     SCOPED_TRACE(c.camera);
     Harness h;
     h.engine.register_scene("bare", [c](eng::Engine& e) {
-      e.CreateObject(c.camera, {0, 0, -10}).add_camera();
+      e.create_object(c.camera, {0, 0, -10}).add_camera();
       cards_test::add_object(e, {"Ka4", {0, 0, 0}});
     });
-    h.engine.LoadScene("bare");
+    h.engine.load_scene("bare");
     h.frame();
     auto missing = h.events("missing");
     ASSERT_EQ(missing.size(), 1u);

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "cards/ka_p.h"
-#include "lesson/LessonController.h"
+#include "lesson/lesson_controller.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 
 namespace cards_test {
+
+using namespace kidsums;
 
 inline constexpr float kCard = 2.4f;  // cards are 230 px
 
@@ -31,7 +33,7 @@ inline std::vector<Thing> lesson_layout() {
 }
 
 inline void add_object(eng::Engine& e, const Thing& t) {
-  eng::GameObject& o = e.CreateObject(t.name, t.at);
+  eng::GameObject& o = e.create_object(t.name, t.at);
   o.add_collider(t.card ? eng::Vec2{kCard, kCard} : eng::Vec2{2, 2});
   if (t.card) o.add<ka_p>();
 }
@@ -39,7 +41,7 @@ inline void add_object(eng::Engine& e, const Thing& t) {
 // The camera of a small scene. Its English lesson controller is never enabled, so it poses
 // nothing: it only holds the right answer, which the cards of an English device read.
 inline eng::GameObject& add_camera(eng::Engine& e, int right_answer) {
-  eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
+  eng::GameObject& cam = e.create_object("Main Camera", {0, 0, -10});
   cam.add_camera();
   cam.add_disabled<NewPref3>().num_chis = right_answer;
   return cam;
@@ -47,7 +49,7 @@ inline eng::GameObject& add_camera(eng::Engine& e, int right_answer) {
 
 inline void register_reload_target(eng::Engine& e) {
   e.register_scene("1r", [](eng::Engine& en) {
-    en.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    en.create_object("Main Camera", {0, 0, -10}).add_camera();
   });
 }
 

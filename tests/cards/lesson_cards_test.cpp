@@ -10,8 +10,10 @@
 #include "cards/ka_p.h"
 #include "cards/ka_p2.h"
 #include "cards/timed_exercise.h"
-#include "lesson/LessonController.h"
-#include "state/GameManager.h"
+#include "lesson/lesson_controller.h"
+#include "state/game_manager.h"
+
+using namespace kidsums;
 
 using cards_test::all_of;
 using cards_test::count_if;
@@ -32,9 +34,9 @@ Loaded load(Harness& h, const std::string& scene, const std::string& tag, int se
   h.engine.random().seed(static_cast<std::uint64_t>(seed));
   GameManager::Instance().SetType(2);
   GameManager::Instance().SetF(0);
-  h.engine.LoadScene(scene);
+  h.engine.load_scene(scene);
   h.frame();
-  eng::GameObject* cam = h.engine.Find("Main Camera");
+  eng::GameObject* cam = h.engine.find("Main Camera");
   return {cam ? enabled_lesson_controller(*cam) : nullptr, GetLanguage()};
 }
 
@@ -44,7 +46,7 @@ TEST(LessonCards, EveryCardOfTheLessonHoldsTheRightAnswerInEveryLanguage) {
     Harness h;
     Loaded l = load(h, "1r", tag, 3);
     ASSERT_NE(l.lesson, nullptr);
-    EXPECT_EQ(lesson_variant_for(*h.engine.Find("Main Camera"), l.lang), l.lesson);
+    EXPECT_EQ(lesson_variant_for(*h.engine.find("Main Camera"), l.lang), l.lesson);
     std::vector<ka_p*> cards = all_of<ka_p>(h.engine);
     ASSERT_EQ(cards.size(), 3u);
     for (ka_p* c : cards) EXPECT_EQ(c->num_chis, l.lesson->num_chis);
@@ -75,7 +77,7 @@ TEST(LessonCards, WithoutAVariantOfTheDisplayLanguageTheEnabledControllerGivesTh
       Loaded l = load(h, c.scene, c.tag, seed);
       ASSERT_NE(l.lesson, nullptr);
       EXPECT_EQ(l.lesson->type(), c.variant);
-      eng::GameObject* cam = h.engine.Find("Main Camera");
+      eng::GameObject* cam = h.engine.find("Main Camera");
       EXPECT_EQ(lesson_variant_for(*cam, l.lang) != nullptr, c.own_variant);
       int right = l.lesson->num_chis;
       std::string timed = c.scene;
@@ -104,15 +106,15 @@ TEST(LessonCards, TheTimedSceneShowsTheQuestionAndCountsDownFromTwenty) {
     Harness h;
     Loaded l = load(h, "timed", tag, 5);
     ASSERT_NE(l.lesson, nullptr);
-    eng::GameObject* question = h.engine.Find("Question");
+    eng::GameObject* question = h.engine.find("Question");
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->text()->text(), l.lesson->prim);
     EXPECT_FALSE(l.lesson->prim.empty());
-    eng::GameObject* timer = h.engine.Find("Timer");
+    eng::GameObject* timer = h.engine.find("Timer");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->text()->text(), "20");
-    ASSERT_NE(h.engine.Find("k"), nullptr);
-    ASSERT_NE(h.engine.Find("Home"), nullptr);
+    ASSERT_NE(h.engine.find("k"), nullptr);
+    ASSERT_NE(h.engine.find("Home"), nullptr);
     // The selector runs first: only the variant of the display language was created.
     EXPECT_EQ(h.events("create").size(), 3u);
     // No tap: after twenty seconds the exercise is lost, and the lesson follows.

@@ -9,6 +9,8 @@
 #include "card_scene.h"
 #include "platform/data_root.h"
 
+using namespace kidsums;
+
 using cards_test::count_if;
 using testing_support::Harness;
 
@@ -20,20 +22,20 @@ class TapCountingTest : public ::testing::Test {
   // answer card, a name with "Ka" inside, and two of the same name.
   void start(int animas = 1) {
     h.engine.register_scene("count_test", [animas](eng::Engine& e) {
-      eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
+      eng::GameObject& cam = e.create_object("Main Camera", {0, 0, -10});
       cam.add_camera();
       cam.add<Kart>();
-      for (int i = 0; i < animas; ++i) e.CreateObject("Counter").add<anima>();
+      for (int i = 0; i < animas; ++i) e.create_object("Counter").add<anima>();
       const std::pair<const char*, eng::Vec3> things[] = {
           {"apple", {-6, 2, 0}}, {"star", {-3, 2, 0}},  {"sun", {0, 2, 0}},  {"Ka7", {3, 2, 0}},
           {"boxKa", {6, 2, 0}},  {"twin", {-3, -2, 0}}, {"twin", {3, -2, 0}}};
-      for (const auto& [name, at] : things) e.CreateObject(name, at).add_collider({1.6f, 1.6f});
+      for (const auto& [name, at] : things) e.create_object(name, at).add_collider({1.6f, 1.6f});
     });
-    h.engine.LoadScene("count_test");
+    h.engine.load_scene("count_test");
     h.frame();
     h.clear_trace();
   }
-  int count() { return h.engine.Find("Main Camera")->get<Kart>()->count; }
+  int count() { return h.engine.find("Main Camera")->get<Kart>()->count; }
   std::vector<std::string> clips() {
     std::vector<std::string> played;
     for (const auto& s : h.events("sound")) played.push_back(s["clip"]);
@@ -52,14 +54,14 @@ TEST_F(TapCountingTest, EachTapCountsPlaysTheNextClipAndRemovesTheObject) {
   start();
   EXPECT_EQ(count(), 0);
   h.tap_object("apple");
-  EXPECT_EQ(h.engine.Find("apple"), nullptr);
+  EXPECT_EQ(h.engine.find("apple"), nullptr);
   h.tap_object("star");
   h.tap_object("sun");
   EXPECT_EQ(count(), 3);
   EXPECT_EQ(clips(), (std::vector<std::string>{"sound/sound1", "sound/sound2", "sound/sound3"}));
   for (const auto& s : h.events("sound")) EXPECT_EQ(s["at"], nlohmann::json::array({0, 0, 0}));
   EXPECT_EQ(destroyed(), (std::vector<std::string>{"apple", "star", "sun"}));
-  EXPECT_EQ(h.engine.Find("Counter")->get<anima>()->name_go, "sun");
+  EXPECT_EQ(h.engine.find("Counter")->get<anima>()->name_go, "sun");
 }
 
 TEST_F(TapCountingTest, CardsAndTheBackgroundAreNotCountedButOtherKaNamesAre) {
@@ -68,7 +70,7 @@ TEST_F(TapCountingTest, CardsAndTheBackgroundAreNotCountedButOtherKaNamesAre) {
   h.tap({0, -4.5f});  // no collider there
   EXPECT_EQ(count(), 0);
   EXPECT_TRUE(clips().empty());
-  EXPECT_NE(h.engine.Find("Ka7"), nullptr);
+  EXPECT_NE(h.engine.find("Ka7"), nullptr);
   h.tap_object("boxKa");
   EXPECT_EQ(count(), 1);
   EXPECT_EQ(destroyed(), std::vector<std::string>{"boxKa"});
@@ -76,7 +78,7 @@ TEST_F(TapCountingTest, CardsAndTheBackgroundAreNotCountedButOtherKaNamesAre) {
 
 TEST_F(TapCountingTest, OfTwoObjectsOfOneNameTheFirstFoundGoes) {
   start();
-  eng::GameObject* first = h.engine.Find("twin");
+  eng::GameObject* first = h.engine.find("twin");
   h.tap({3, -2});  // the second twin
   h.frame();
   std::vector<eng::GameObject*> left;
@@ -97,7 +99,7 @@ TEST_F(TapCountingTest, EveryCounterHandlesEveryTap) {
 
 TEST_F(TapCountingTest, ACountPastTheLastClipIsReportedAndStillRemovesTheObject) {
   start();
-  h.engine.Find("Main Camera")->get<Kart>()->count = 20;
+  h.engine.find("Main Camera")->get<Kart>()->count = 20;
   h.engine.add_missing("sound/sound21");
   h.tap_object("apple");
   EXPECT_EQ(count(), 21);
@@ -109,7 +111,7 @@ TEST_F(TapCountingTest, ACountPastTheLastClipIsReportedAndStillRemovesTheObject)
 TEST(CountScene, TenDifferentThingsToCountOnScreenEachWithItsVoice) {
   Harness h;
   scenes::register_game(h.engine);
-  h.engine.LoadScene("count");
+  h.engine.load_scene("count");
   h.frame();
   std::vector<eng::GameObject*> things;
   for (eng::GameObject* o : h.engine.objects())
@@ -148,8 +150,8 @@ TEST(CountScene, TenDifferentThingsToCountOnScreenEachWithItsVoice) {
   ASSERT_EQ(played.size(), names.size());
   for (std::size_t i = 0; i < played.size(); ++i)
     EXPECT_EQ(played[i], "sound/sound" + std::to_string(i + 1));
-  for (const std::string& name : names) EXPECT_EQ(h.engine.Find(name), nullptr);
-  EXPECT_NE(h.engine.Find("Home"), nullptr);
+  for (const std::string& name : names) EXPECT_EQ(h.engine.find(name), nullptr);
+  EXPECT_NE(h.engine.find("Home"), nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "card_scene.h"
 #include "cards/ka_p2.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
+
+using namespace kidsums;
 
 using cards_test::all_of;
 using cards_test::count_if;
@@ -22,7 +24,7 @@ namespace {
 class LateCard : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(LateCard)
-  void Start() override { cards_test::add_object(engine(), {"Ka7", {6, 0, 0}}); }
+  void start() override { cards_test::add_object(engine(), {"Ka7", {6, 0, 0}}); }
 };
 
 int count_behaviours(const eng::GameObject& o, std::string_view type) {
@@ -38,13 +40,13 @@ class TimedExerciseTest : public ::testing::Test {
     h.engine.register_scene("timed_test", [right, things, late_card](eng::Engine& e) {
       cards_test::add_camera(e, right).add<game2>();
       for (const Thing& t : things) cards_test::add_object(e, t);
-      if (late_card) e.CreateObject("Maker").add<LateCard>();
-      e.CreateObject("k", {7, 0, 0}).add_sprite("le/k", {2, 2});
-      eng::GameObject& timer = e.CreateObject("Timer");
+      if (late_card) e.create_object("Maker").add<LateCard>();
+      e.create_object("k", {7, 0, 0}).add_sprite("le/k", {2, 2});
+      eng::GameObject& timer = e.create_object("Timer");
       timer.add<countt>().startText = &timer.add_text();
     });
     cards_test::register_reload_target(h.engine);
-    h.engine.LoadScene("timed_test");
+    h.engine.load_scene("timed_test");
   }
   // Builds the scene and runs the frames until every card's timed cards are set up.
   void start(int right, std::vector<Thing> things = cards_test::lesson_layout()) {
@@ -52,8 +54,8 @@ class TimedExerciseTest : public ::testing::Test {
     h.frames(2);
     h.clear_trace();
   }
-  game2& timed() { return *h.engine.Find("Main Camera")->get<game2>(); }
-  countt& countdown() { return *h.engine.Find("Timer")->get<countt>(); }
+  game2& timed() { return *h.engine.find("Main Camera")->get<game2>(); }
+  countt& countdown() { return *h.engine.find("Timer")->get<countt>(); }
   std::vector<std::string> created() {
     std::vector<std::string> templates;
     for (const auto& c : h.events("create")) templates.push_back(c["template"]);
@@ -168,7 +170,7 @@ TEST_F(TimedExerciseTest, AWrongTapShowsTheSplatAndTheOtherPicture) {
   EXPECT_EQ(created(), (std::vector<std::string>{"le/paintsplat", "le/k2"}));
   EXPECT_EQ(h.events("create")[0]["at"], nlohmann::json::array({0, 0, -1}));
   EXPECT_EQ(h.events("create")[1]["at"], nlohmann::json::array({7, 0, -1}));
-  EXPECT_EQ(h.engine.Find("k"), nullptr);  // hidden objects are not found
+  EXPECT_EQ(h.engine.find("k"), nullptr);  // hidden objects are not found
   h.tap_object("Ka5");
   h.wait(shown + 7 - h.engine.time().realtime);
   EXPECT_EQ(created(), (std::vector<std::string>{"le/paintsplat", "le/k2"}));
@@ -180,9 +182,9 @@ TEST_F(TimedExerciseTest, ATapOnAnObjectThatIsNotACardChangesNoOutcome) {
   start(5);
   h.tap_object("box");
   EXPECT_EQ(timed().wl, 0);
-  EXPECT_NEAR(h.engine.Find("box")->position().x, 0.6f, 1e-5);  // six timed cards
+  EXPECT_NEAR(h.engine.find("box")->position().x, 0.6f, 1e-5);  // six timed cards
   h.wait(1);
-  EXPECT_NEAR(h.engine.Find("box")->position().x, 0, 1e-5);
+  EXPECT_NEAR(h.engine.find("box")->position().x, 0, 1e-5);
   EXPECT_EQ(count_log(h, "W"), 6);
   EXPECT_EQ(count_log(h, "0"), 0);
   h.frame();
@@ -265,7 +267,7 @@ TEST_F(TimedExerciseTest, WithTheGameClockStoppedTheCountdownStandsButTheReloadC
 TEST_F(TimedExerciseTest, MissingPicturesAndObjectsAreReportedAndTheExerciseMovesOn) {
   start(5);
   h.engine.set_missing({"le/k1"});
-  h.engine.Find("k")->set_name("gone");
+  h.engine.find("k")->set_name("gone");
   h.tap_object("Ka5");
   h.wait(8);
   auto missing = h.events("missing");

@@ -1,10 +1,13 @@
 // Line drawing: the collision rules on their own, and whole strokes drawn frame by frame in
 // the scene "draw".
+#include "extras/draw_line.h"
+
 #include <gtest/gtest.h>
 
-#include "extras/DrawLine.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -84,14 +87,14 @@ struct Drawing : testing_support::Harness {
   Drawing() {
     scenes::register_draw(engine);
     engine.register_scene("gate", [](eng::Engine&) {});
-    engine.LoadScene("draw");
+    engine.load_scene("draw");
     frame();
   }
-  DrawLine& d() { return *engine.Find("DrawLine")->get<DrawLine>(); }
-  const eng::LineRenderer& line() { return *engine.Find("DrawLine")->line(); }
+  DrawLine& d() { return *engine.find("DrawLine")->get<DrawLine>(); }
+  const eng::LineRenderer& line() { return *engine.find("DrawLine")->line(); }
   void expect_points(const std::vector<eng::Vec2>& expected) {
     ASSERT_EQ(d().pointsList.size(), expected.size());
-    ASSERT_EQ(line().positionCount(), static_cast<int>(expected.size()));
+    ASSERT_EQ(line().position_count(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
       EXPECT_NEAR(line().positions()[i].x, expected[i].x, 1e-4) << i;
       EXPECT_NEAR(line().positions()[i].y, expected[i].y, 1e-4) << i;
@@ -105,16 +108,16 @@ TEST(DrawLineScene, TheLineIsAGreenAdditiveLineInWorldSpace) {
   const eng::LineRenderer& l = g.line();
   EXPECT_EQ(l.material.shader, "Particles/Additive");
   EXPECT_TRUE(l.material.additive);
-  EXPECT_FLOAT_EQ(l.startWidth, 0.1f);
-  EXPECT_FLOAT_EQ(l.endWidth, 0.1f);
-  EXPECT_EQ(l.startColor, (eng::Color{0, 1, 0, 1}));
-  EXPECT_EQ(l.endColor, (eng::Color{0, 1, 0, 1}));
-  EXPECT_TRUE(l.useWorldSpace);
-  EXPECT_EQ(l.positionCount(), 0);
+  EXPECT_FLOAT_EQ(l.start_width, 0.1f);
+  EXPECT_FLOAT_EQ(l.end_width, 0.1f);
+  EXPECT_EQ(l.start_color, (eng::Color{0, 1, 0, 1}));
+  EXPECT_EQ(l.end_color, (eng::Color{0, 1, 0, 1}));
+  EXPECT_TRUE(l.use_world_space);
+  EXPECT_EQ(l.position_count(), 0);
   EXPECT_FALSE(g.d().isMousePressed);
   ASSERT_NE(g.engine.main_camera(), nullptr);
-  ASSERT_NE(g.engine.Find("Home"), nullptr);
-  g.engine.click_in_next_frame(*g.engine.Find("Home"));
+  ASSERT_NE(g.engine.find("Home"), nullptr);
+  g.engine.click_in_next_frame(*g.engine.find("Home"));
   g.frame();
   EXPECT_EQ(g.engine.scene_name(), "gate");
 }
@@ -134,7 +137,7 @@ TEST(DrawLineScene, APointerHeldStillMakesOnePoint) {
   g.frames(5);
   g.release({1, 1});
   g.expect_points({{1, 1}});
-  EXPECT_EQ(g.line().startColor, DrawLine::kDrawing);
+  EXPECT_EQ(g.line().start_color, DrawLine::kDrawing);
 }
 
 TEST(DrawLineScene, RunningIntoItselfTurnsTheLineRedAndStopsIt) {
@@ -142,20 +145,20 @@ TEST(DrawLineScene, RunningIntoItselfTurnsTheLineRedAndStopsIt) {
   g.press({-4, 0});
   for (float x : {-2.f, 0.f, -1.f}) g.move({x, 0});
   g.expect_points({{-4, 0}, {-2, 0}, {0, 0}, {-1, 0}});
-  EXPECT_EQ(g.line().endColor, DrawLine::kDrawing);
+  EXPECT_EQ(g.line().end_color, DrawLine::kDrawing);
   g.move({-3, 0});  // back into the first segment
   g.expect_points({{-4, 0}, {-2, 0}, {0, 0}, {-1, 0}, {-3, 0}});
-  EXPECT_EQ(g.line().startColor, DrawLine::kCollided);
-  EXPECT_EQ(g.line().endColor, DrawLine::kCollided);
+  EXPECT_EQ(g.line().start_color, DrawLine::kCollided);
+  EXPECT_EQ(g.line().end_color, DrawLine::kCollided);
   EXPECT_FALSE(g.d().isMousePressed);
   g.move({3, 3});  // still held: nothing more
   g.release({3, 3});
-  EXPECT_EQ(g.line().positionCount(), 5);
-  EXPECT_EQ(g.line().startColor, DrawLine::kCollided);
+  EXPECT_EQ(g.line().position_count(), 5);
+  EXPECT_EQ(g.line().start_color, DrawLine::kCollided);
 
   g.press({2, 2});  // a new press clears the line and starts green
   g.expect_points({{2, 2}});
-  EXPECT_EQ(g.line().startColor, DrawLine::kDrawing);
+  EXPECT_EQ(g.line().start_color, DrawLine::kDrawing);
 }
 
 TEST(DrawLineScene, AReleaseEndsTheLineGreenAndKeepsIt) {
@@ -167,7 +170,7 @@ TEST(DrawLineScene, AReleaseEndsTheLineGreenAndKeepsIt) {
   g.release({3, 3});  // the release frame adds nothing
   g.move({4, 4});
   g.expect_points({{0, 0}, {1, 0}, {2, 1}});
-  EXPECT_EQ(g.line().startColor, DrawLine::kDrawing);
+  EXPECT_EQ(g.line().start_color, DrawLine::kDrawing);
 }
 
 }  // namespace

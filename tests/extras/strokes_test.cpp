@@ -6,6 +6,8 @@
 #include "scenes/scenes.h"
 #include "support/harness.h"
 
+using namespace kidsums;
+
 namespace {
 
 using eng::TouchPhase;
@@ -14,10 +16,10 @@ struct Painting : testing_support::Harness {
   Painting() {
     scenes::register_paint(engine);
     engine.register_scene("gate", [](eng::Engine&) {});
-    engine.LoadScene("paint");
+    engine.load_scene("paint");
     frame();
   }
-  const eng::LineRenderer& brush() { return *engine.Find("Brush")->line(); }
+  const eng::LineRenderer& brush() { return *engine.find("Brush")->line(); }
   std::vector<eng::GameObject*> strokes() {
     std::vector<eng::GameObject*> found;
     for (eng::GameObject* o : engine.objects())
@@ -25,7 +27,7 @@ struct Painting : testing_support::Harness {
     return found;
   }
   static void expect_line(const eng::LineRenderer& l, const std::vector<eng::Vec2>& expected) {
-    ASSERT_EQ(l.positionCount(), static_cast<int>(expected.size()));
+    ASSERT_EQ(l.position_count(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
       EXPECT_NEAR(l.positions()[i].x, expected[i].x, 1e-4) << i;
       EXPECT_NEAR(l.positions()[i].y, expected[i].y, 1e-4) << i;
@@ -36,17 +38,17 @@ struct Painting : testing_support::Harness {
 
 TEST(Strokes, TheSceneAndTheTemplate) {
   Painting p;
-  EXPECT_FLOAT_EQ(p.brush().startWidth, 0.2f);
-  EXPECT_FLOAT_EQ(p.brush().endWidth, 0.2f);
-  EXPECT_TRUE(p.brush().useWorldSpace);
-  eng::GameObject* copy = p.engine.Instantiate(ine::kStrokeTemplate, {0, 0, 0});
+  EXPECT_FLOAT_EQ(p.brush().start_width, 0.2f);
+  EXPECT_FLOAT_EQ(p.brush().end_width, 0.2f);
+  EXPECT_TRUE(p.brush().use_world_space);
+  eng::GameObject* copy = p.engine.instantiate(ine::kStrokeTemplate, {0, 0, 0});
   ASSERT_NE(copy, nullptr);
   ASSERT_NE(copy->line(), nullptr);
-  EXPECT_FLOAT_EQ(copy->line()->startWidth, 0.2f);
-  EXPECT_TRUE(copy->line()->useWorldSpace);
-  EXPECT_GT(copy->line()->startColor.r + copy->line()->startColor.g + copy->line()->startColor.b,
+  EXPECT_FLOAT_EQ(copy->line()->start_width, 0.2f);
+  EXPECT_TRUE(copy->line()->use_world_space);
+  EXPECT_GT(copy->line()->start_color.r + copy->line()->start_color.g + copy->line()->start_color.b,
             1.0f);
-  p.engine.click_in_next_frame(*p.engine.Find("Home"));
+  p.engine.click_in_next_frame(*p.engine.find("Home"));
   p.frame();
   EXPECT_EQ(p.engine.scene_name(), "gate");
 }
@@ -119,7 +121,7 @@ TEST(Strokes, AMouseAloneAddsNothing) {
   p.frame();
   p.release({1, 1});
   p.frame();
-  EXPECT_FALSE(p.engine.Find("Brush")->get<ine>()->mypoints.has_value());
+  EXPECT_FALSE(p.engine.find("Brush")->get<ine>()->mypoints.has_value());
   EXPECT_TRUE(p.strokes().empty());
   EXPECT_TRUE(p.logs().empty());
 }
@@ -132,7 +134,7 @@ TEST(Strokes, AMissingTemplateIsReportedAndTheStrokeEnds) {
   auto missing = p.events("missing");
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0]["kind"], "template");
-  EXPECT_FALSE(p.engine.Find("Brush")->get<ine>()->mypoints.has_value());
+  EXPECT_FALSE(p.engine.find("Brush")->get<ine>()->mypoints.has_value());
 }
 
 }  // namespace

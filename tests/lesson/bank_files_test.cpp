@@ -8,8 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "platform/data_root.h"
+
+using namespace kidsums;
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,5 @@
 // The word-problem bank loader: what it accepts, and the file and row it names when a bank is
 // missing or broken.
-#include "lesson/Banks.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +14,11 @@
 #include <tuple>
 #include <vector>
 
+#include "lesson/word_banks.h"
 #include "platform/data_root.h"
 #include "support/game_banks.h"
+
+using namespace kidsums;
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,8 @@
 #include "lesson/z_ras.h"
 #include "lesson_fixture.h"
 
+using namespace kidsums;
+
 namespace {
 
 using lesson_testing::LessonGame;
@@ -275,8 +277,8 @@ TEST(LessonController, PosesTheExerciseOfTheQueuedDraws) {
     }
 
     // The question label.
-    const eng::Text* label = g.engine.Find("Question")->text();
-    EXPECT_EQ(label->fontSize(), c.font_size);
+    const eng::Text* label = g.engine.find("Question")->text();
+    EXPECT_EQ(label->font_size(), c.font_size);
     EXPECT_EQ(label->text(), lc->prim);
 
     // The second wrong value's bound: the last [2, hi] draw before the slot draw.
@@ -303,7 +305,7 @@ TEST(LessonController, MovesTheBoardAndSpeaksThePromptOfItsLanguage) {
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0]["clip"], prompt);
     EXPECT_EQ(sounds[0]["at"], nlohmann::json({0, 0, 0}));
-    eng::Vec3 board = g.engine.Find("0_9175c_99c9df4b_orig")->position();
+    eng::Vec3 board = g.engine.find("0_9175c_99c9df4b_orig")->position();
     EXPECT_EQ(board, (eng::Vec3{0, 1.5f, -0.1f}));
   }
 }
@@ -317,7 +319,7 @@ TEST(LessonController, StoresTheMarkOfItsSetUpUnderHigAndHighscore) {
   EXPECT_EQ(g.logs(), std::vector<std::string>{"7"});
   ASSERT_EQ(g.prefs_written("hig").size(), 1u);
   EXPECT_EQ(g.prefs_written("hig")[0]["value"], 7);
-  EXPECT_EQ(g.engine.prefs().GetInt("hig"), 7);
+  EXPECT_EQ(g.engine.prefs().get_int("hig"), 7);
   EXPECT_TRUE(g.prefs_written("highscore").empty());
   // Each write is followed by a save.
   std::vector<nlohmann::json> all = g.events();
@@ -329,13 +331,13 @@ TEST(LessonController, StoresTheMarkOfItsSetUpUnderHigAndHighscore) {
   // A right answer, then the scene is loaded again: the old controller stores its own mark.
   gm.SetBa(1);
   g.clear_trace();
-  g.engine.LoadScene("1r");
+  g.engine.load_scene("1r");
   std::vector<nlohmann::json> highscore = g.prefs_written("highscore");
   ASSERT_EQ(highscore.size(), 1u);
   EXPECT_EQ(highscore[0]["value"], 7);
-  EXPECT_EQ(g.engine.prefs().GetInt("highscore"), 7);
+  EXPECT_EQ(g.engine.prefs().get_int("highscore"), 7);
   g.frame();
-  EXPECT_EQ(g.engine.prefs().GetInt("hig"), 8);
+  EXPECT_EQ(g.engine.prefs().get_int("hig"), 8);
 }
 
 TEST(LessonController, EveryScoredVariantWritesHigAndHighscore) {
@@ -345,8 +347,8 @@ TEST(LessonController, EveryScoredVariantWritesHigAndHighscore) {
     LessonGame g(language);
     GameManager::Instance().SetBa(1);
     g.pose(2, {});
-    EXPECT_EQ(g.engine.prefs().GetInt("hig", -1), 10);
-    g.engine.LoadScene("1r");
+    EXPECT_EQ(g.engine.prefs().get_int("hig", -1), 10);
+    g.engine.load_scene("1r");
     EXPECT_EQ(g.prefs_written("highscore").size(), 1u);
   }
 }
@@ -379,7 +381,7 @@ TEST(VariantSelection, EnablesTheVariantOfTheDisplayLanguageOnly) {
     SCOPED_TRACE(c.language);
     LessonGame g(c.language);
     g.pose(1, {});
-    eng::GameObject* cam = g.engine.Find("Main Camera");
+    eng::GameObject* cam = g.engine.find("Main Camera");
     ASSERT_NE(cam, nullptr);
     std::vector<std::string> enabled, created;
     for (const auto& b : cam->behaviours()) {
@@ -405,7 +407,7 @@ TEST(VariantSelection, ScaleFactorIsSetAtSetUpFromTheScreenHeight) {
     g.backend.set_screen(1000, height);
     z_ras::koff = 0;
     GameManager::Instance().SetType(1);
-    g.engine.LoadScene("1r");
+    g.engine.load_scene("1r");
     EXPECT_EQ(z_ras::koff, 0.f) << "set at set-up, not at creation";
     g.frame();
     EXPECT_FLOAT_EQ(z_ras::koff, koff);
@@ -418,7 +420,7 @@ TEST(VariantSelection, SecondSelectorKnowsRussianAndEnglishOnly) {
     SCOPED_TRACE(language);
     LessonGame g(language);
     g.engine.register_scene("timed_like", [](eng::Engine& e) {
-      eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
+      eng::GameObject& cam = e.create_object("Main Camera", {0, 0, -10});
       cam.add_camera();
       cam.add<z_ras2>();
       cam.add<NewPref>();
@@ -444,12 +446,12 @@ TEST(LessonController, CarriesOnWhenPiecesAreMissing) {
   std::set<std::string> missing;
   for (const auto& e : g.events("missing")) missing.insert(e["path"].get<std::string>());
   EXPECT_EQ(missing, (std::set<std::string>{"kards/kard7", "zso/z"}));
-  EXPECT_EQ(g.engine.Find("Question")->text()->text(), "4 + 3 = ");
+  EXPECT_EQ(g.engine.find("Question")->text()->text(), "4 + 3 = ");
 
   // A scene without the board and without a question label.
   LessonGame bare("de");
   bare.engine.register_scene("bare", [](eng::Engine& e) {
-    eng::GameObject& cam = e.CreateObject("Main Camera", {0, 0, -10});
+    eng::GameObject& cam = e.create_object("Main Camera", {0, 0, -10});
     cam.add_camera();
     cam.add<z_ras>();
     cam.add_disabled<NewPref4>();

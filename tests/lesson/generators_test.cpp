@@ -1,6 +1,6 @@
 // Exact exercises from queued draws: the question texts, the right answers, the retries that
 // keep their kind, and the bounds of every draw in order.
-#include "lesson/Generators.h"
+#include "lesson/generators.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "lesson/Banks.h"
-#include "lesson/LessonVariant.h"
+#include "lesson/lesson_variant.h"
+#include "lesson/word_banks.h"
 #include "platform/observer.h"
 #include "support/game_banks.h"
+
+using namespace kidsums;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "lesson/z_ras.h"
 #include "lesson_fixture.h"
 
+using namespace kidsums;
+
 namespace {
 
 using lesson_testing::LessonGame;
@@ -33,7 +35,7 @@ TEST(GuiVariant, IsTheEnabledControllerAndKeepsNoMark) {
   std::vector<nlohmann::json> draws = g.events("draw");
   EXPECT_FLOAT_EQ(draws.back()["hi"].get<float>(), 2.f);
   EXPECT_EQ(g.events("sound").at(0)["clip"], "zso/z");
-  g.engine.LoadScene("gui_lesson");
+  g.engine.load_scene("gui_lesson");
   EXPECT_TRUE(g.events("pref").empty());
   EXPECT_TRUE(g.logs().empty()) << "the mark is not read";
 }

@@ -9,6 +9,8 @@
 #include "lesson_fixture.h"
 #include "platform/ads/house_ads.h"
 
+using namespace kidsums;
+
 namespace {
 
 using lesson_testing::LessonGame;
@@ -25,9 +27,9 @@ std::string name(Shape s) {
 
 // The screen rectangle of a sprite in pixels, origin top-left (as UI rectangles are).
 eng::Rect on_screen(const eng::Engine& e, const eng::GameObject& o) {
-  eng::Vec3 c = e.WorldToScreenPoint(o.position());
+  eng::Vec3 c = e.world_to_screen_point(o.position());
   eng::Vec2 half{o.sprite()->size.x / 2, o.sprite()->size.y / 2};
-  eng::Vec3 corner = e.WorldToScreenPoint({o.position().x + half.x, o.position().y + half.y, 0});
+  eng::Vec3 corner = e.world_to_screen_point({o.position().x + half.x, o.position().y + half.y, 0});
   float hw = corner.x - c.x, hh = corner.y - c.y;
   return {c.x - hw, static_cast<float>(e.screen_height()) - c.y - hh, 2 * hw, 2 * hh};
 }
@@ -55,17 +57,17 @@ TEST(LessonLayout, CardsBoardAndQuestionStayOnScreenAndTheQuestionOnTheBoard) {
     g.frame();
     std::vector<eng::GameObject*> parts = g.card_objects();
     ASSERT_EQ(parts.size(), 3u);
-    eng::GameObject* board = g.engine.Find("0_9175c_99c9df4b_orig");
+    eng::GameObject* board = g.engine.find("0_9175c_99c9df4b_orig");
     ASSERT_NE(board, nullptr);
     parts.push_back(board);
     for (eng::GameObject* o : parts) EXPECT_TRUE(inside(on_screen(g.engine, *o), screen(s)));
-    eng::GameObject* question = g.engine.Find("Question");
+    eng::GameObject* question = g.engine.find("Question");
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(inside(g.engine.ui_rect(question->text()->rect), on_screen(g.engine, *board)));
     // The board grows into a tall window's height, never onto the cards.
     for (std::size_t i = 0; i < 3; ++i)
       EXPECT_FALSE(overlap(on_screen(g.engine, *board), on_screen(g.engine, *parts[i])));
-    eng::Rect bg = on_screen(g.engine, *g.engine.Find("Background"));
+    eng::Rect bg = on_screen(g.engine, *g.engine.find("Background"));
     EXPECT_TRUE(inside(screen(s), bg));
   }
 }
@@ -79,14 +81,14 @@ TEST(LessonLayout, TheCardsStayClearOfTheBanner) {
       g.backend.set_screen(s.w, s.h);
       eng::HouseAdNetwork net(g.engine, 0);
       g.pose(1, {}, scene);
-      auto banner = net.CreateBanner("unit", eng::AdSize::Banner(), eng::AdPosition::BottomLeft);
-      banner->LoadAd();
+      auto banner = net.create_banner("unit", eng::AdSize::banner(), eng::AdPosition::BottomLeft);
+      banner->load_ad();
       auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
       eng::GameObject* strip = nullptr;
       while (!strip && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         g.frame();
-        strip = g.engine.Find(eng::HouseAdNetwork::kBannerObject);
+        strip = g.engine.find(eng::HouseAdNetwork::kBannerObject);
       }
       ASSERT_NE(strip, nullptr);
       eng::Rect r = g.engine.ui_rect(strip->image()->rect);
@@ -105,9 +107,9 @@ TEST(TimedLayout, StopwatchCountdownAndResultAreWholeAndVisible) {
     LessonGame g("en");
     g.backend.set_screen(s.w, s.h);
     g.pose(1, {}, "timed");
-    eng::GameObject* board = g.engine.Find("0_9175c_99c9df4b_orig");
-    eng::GameObject* watch = g.engine.Find("k");
-    eng::GameObject* timer = g.engine.Find("Timer");
+    eng::GameObject* board = g.engine.find("0_9175c_99c9df4b_orig");
+    eng::GameObject* watch = g.engine.find("k");
+    eng::GameObject* timer = g.engine.find("Timer");
     ASSERT_TRUE(board && watch && timer);
     eng::Rect b = on_screen(g.engine, *board), w = on_screen(g.engine, *watch);
     eng::Rect t = g.engine.ui_rect(timer->text()->rect);
@@ -120,12 +122,12 @@ TEST(TimedLayout, StopwatchCountdownAndResultAreWholeAndVisible) {
     }
     EXPECT_FALSE(overlap(w, t));
     // The bunting hangs in the top eighth of the background.
-    eng::Rect bg = on_screen(g.engine, *g.engine.Find("Background"));
+    eng::Rect bg = on_screen(g.engine, *g.engine.find("Background"));
     EXPECT_GT(t.y, bg.y + bg.h / 8);
 
     g.tap_object("Ka" + std::to_string(g.controller()->num_chis));
     g.frame();
-    eng::GameObject* star = g.engine.Find("k1(Clone)");
+    eng::GameObject* star = g.engine.find("k1(Clone)");
     ASSERT_NE(star, nullptr);
     EXPECT_TRUE(inside(on_screen(g.engine, *star), screen(s)));
     EXPECT_FALSE(overlap(on_screen(g.engine, *star), t));

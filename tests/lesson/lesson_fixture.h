@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "lesson/Banks.h"
-#include "lesson/LessonController.h"
+#include "lesson/lesson_controller.h"
+#include "lesson/word_banks.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
 #include "support/game_banks.h"
 #include "support/harness.h"
 
 namespace lesson_testing {
+
+using namespace kidsums;
 
 struct LessonGame : testing_support::Harness {
   explicit LessonGame(const std::string& language = "ru") {
@@ -25,11 +27,11 @@ struct LessonGame : testing_support::Harness {
   void pose(int class_level, const std::vector<float>& draws, const std::string& scene = "1r") {
     GameManager::Instance().SetType(class_level);
     for (float v : draws) engine.random().queue(v);
-    engine.LoadScene(scene);
+    engine.load_scene(scene);
     frame();
   }
   LessonController* controller() const {
-    eng::GameObject* cam = engine.Find("Main Camera");
+    eng::GameObject* cam = engine.find("Main Camera");
     return cam ? enabled_lesson_controller(*cam) : nullptr;
   }
   // The cards in the order they were made (left to right).

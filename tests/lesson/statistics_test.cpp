@@ -8,10 +8,12 @@
 #include <map>
 #include <string>
 
-#include "lesson/Banks.h"
-#include "lesson/Generators.h"
-#include "lesson/LessonVariant.h"
+#include "lesson/generators.h"
+#include "lesson/lesson_variant.h"
+#include "lesson/word_banks.h"
 #include "support/game_banks.h"
+
+using namespace kidsums;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "menu/options.h"
 #include "tests/menu/menu_fixture.h"
 
+using namespace kidsums;
+
 using menu_testing::Menu;
 
 namespace {

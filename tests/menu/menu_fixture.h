@@ -6,11 +6,13 @@
 #include <string>
 
 #include "scenes/scenes.h"
-#include "state/DisplayLanguage.h"
-#include "state/GameManager.h"
+#include "state/display_language.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
 
 namespace menu_testing {
+
+using namespace kidsums;
 
 // A locale tag of each display language, in the order of DisplayLanguage.
 inline const PerLanguage<const char*> kTags = {"ru", "de-DE", "it", "ar", "zh-CN",
@@ -19,17 +21,17 @@ inline const PerLanguage<const char*> kTags = {"ru", "de-DE", "it", "ar", "zh-CN
 struct Menu : testing_support::Harness {
   explicit Menu(DisplayLanguage lang = DisplayLanguage::English) {
     scenes::register_main_menu(engine);
-    engine.register_scene("1r", [](eng::Engine& e) { e.CreateObject("Lesson stand-in"); });
+    engine.register_scene("1r", [](eng::Engine& e) { e.create_object("Lesson stand-in"); });
     speak(lang);
   }
   void speak(DisplayLanguage lang) { backend.set_language(pick(kTags, lang)); }
   // Loads the menu and runs its first frame (every set-up).
   void show() {
-    engine.LoadScene("main");
+    engine.load_scene("main");
     frame();
   }
   eng::GameObject& object(const std::string& name) {
-    eng::GameObject* o = engine.Find(name);
+    eng::GameObject* o = engine.find(name);
     if (!o) throw std::runtime_error("no object " + name);
     return *o;
   }

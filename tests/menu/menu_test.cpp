@@ -12,6 +12,8 @@
 #include "platform/data_root.h"
 #include "tests/menu/menu_fixture.h"
 
+using namespace kidsums;
+
 using menu_testing::Menu;
 
 namespace {
@@ -37,9 +39,9 @@ TEST(ClassChoice, TheLastPressedClassStartsTheLesson) {
 TEST(ClassChoice, StartAsksForTheLessonSceneEvenWhenItIsMissing) {
   testing_support::Harness h;
   scenes::register_main_menu(h.engine);
-  h.engine.LoadScene("main");
+  h.engine.load_scene("main");
   h.frame();
-  h.engine.click_in_next_frame(*h.engine.Find("Play"));
+  h.engine.click_in_next_frame(*h.engine.find("Play"));
   h.frame();
   auto missing = h.events("missing");
   ASSERT_EQ(missing.size(), 1u);
@@ -57,12 +59,12 @@ TEST(MenuReset, ClassOneAndAnEmptyScoreButTheFireworkSwitchStays) {
       {"whole menu", [](eng::Engine& e) { scenes::register_main_menu(e); }},
       {"Mainmenu alone",
        [](eng::Engine& e) {
-         e.register_scene("main", [](eng::Engine& s) { s.CreateObject("M").add<Mainmenu>(); });
+         e.register_scene("main", [](eng::Engine& s) { s.create_object("M").add<Mainmenu>(); });
        }},
       {"Button1 alone",
        [](eng::Engine& e) {
          e.register_scene("main", [](eng::Engine& s) {
-           eng::GameObject& o = s.CreateObject("B");
+           eng::GameObject& o = s.create_object("B");
            o.add_text();
            o.add<Button1>().gtext = &o;
          });
@@ -76,7 +78,7 @@ TEST(MenuReset, ClassOneAndAnEmptyScoreButTheFireworkSwitchStays) {
     gm.SetBa(1);
     gm.SetBa(0);
     gm.SetF(0);
-    h.engine.LoadScene("main");
+    h.engine.load_scene("main");
     h.frame();
     EXPECT_EQ(gm.gametype, 1) << c.name;
     EXPECT_EQ(gm.Ba, 0) << c.name;
@@ -90,7 +92,7 @@ TEST(MenuReset, OtherClassButtonsLeaveTheStateAtSetUp) {
   testing_support::Harness h;
   h.engine.register_scene("buttons", [](eng::Engine& e) {
     for (const char* name : {"B2", "B3"}) {
-      eng::GameObject& o = e.CreateObject(name);
+      eng::GameObject& o = e.create_object(name);
       o.add_text();
       if (std::string(name) == "B2")
         o.add<Button2>().gtext = &o;
@@ -101,7 +103,7 @@ TEST(MenuReset, OtherClassButtonsLeaveTheStateAtSetUp) {
   GameManager& gm = GameManager::Instance();
   gm.SetType(3);
   gm.SetBa(1);
-  h.engine.LoadScene("buttons");
+  h.engine.load_scene("buttons");
   h.frame();
   EXPECT_EQ(gm.gametype, 3);
   EXPECT_EQ(gm.Ba, 1);
@@ -164,7 +166,7 @@ TEST(LastLessonMark, ReadOnceButRelabelledEveryFrame) {
   Menu m;
   m.engine.prefs().seed("highscore", 6);
   m.show();
-  m.engine.prefs().SetInt("highscore", 9);
+  m.engine.prefs().set_int("highscore", 9);
   m.speak(DisplayLanguage::Japanese);
   m.frame();
   EXPECT_EQ(m.label("Mark"), "過去のレッスンにマークを付ける\n6/10 ");
@@ -239,14 +241,14 @@ TEST(StoreLinks, OpenTheirPagesAsTheyStand) {
 TEST(TestLabel, WritesWootWootOnItsOwnObjectAndReportsAMissingText) {
   testing_support::Harness h;
   h.engine.register_scene("q", [](eng::Engine& e) {
-    eng::GameObject& with = e.CreateObject("With");
+    eng::GameObject& with = e.create_object("With");
     with.add_text().set_text("before");
     with.add<q>();
-    e.CreateObject("Without").add<q>();
+    e.create_object("Without").add<q>();
   });
-  h.engine.LoadScene("q");
+  h.engine.load_scene("q");
   h.frame();
-  EXPECT_EQ(h.engine.Find("With")->text()->text(), "woot woot");
+  EXPECT_EQ(h.engine.find("With")->text()->text(), "woot woot");
   auto missing = h.events("missing");
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0]["kind"], "object");
@@ -256,15 +258,15 @@ TEST(TestLabel, WritesWootWootOnItsOwnObjectAndReportsAMissingText) {
 TEST(LabelledControls, AMissingLabelIsReportedNotFatal) {
   testing_support::Harness h;
   h.engine.register_scene("bare", [](eng::Engine& e) {
-    eng::GameObject& o = e.CreateObject("Bare");
+    eng::GameObject& o = e.create_object("Bare");
     But& sw = o.add<But>();
     sw.gtext = &o;
     o.add_button().on_click = [&sw] { sw.Func(); };
   });
-  h.engine.LoadScene("bare");
+  h.engine.load_scene("bare");
   h.frame();
   EXPECT_EQ(h.events("missing").size(), 1u);
-  h.engine.click_in_next_frame(*h.engine.Find("Bare"));
+  h.engine.click_in_next_frame(*h.engine.find("Bare"));
   h.frame();
   EXPECT_EQ(GameManager::Instance().F, 0);
 }

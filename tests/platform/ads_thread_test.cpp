@@ -13,13 +13,13 @@ namespace {
 class ThreadedInterstitial : public eng::Interstitial {
  public:
   explicit ThreadedInterstitial(eng::MainThreadQueue& q) : queue_(q) {}
-  void LoadAd() override {}
-  void Show() override {}
+  void load_ad() override {}
+  void show() override {}
   // What a network thread does when an ad arrives.
   void arrive() {
     loaded_ = true;
     queue_.post([this] {
-      if (OnAdLoaded) OnAdLoaded();
+      if (on_ad_loaded) on_ad_loaded();
     });
   }
 
@@ -29,13 +29,13 @@ class ThreadedInterstitial : public eng::Interstitial {
 
 TEST(AdThreads, EventsFromAnotherThreadRunOnTheGameThread) {
   testing_support::Harness h;
-  h.engine.register_scene("s", [](eng::Engine& e) { e.CreateObject("Main Camera").add_camera(); });
-  h.engine.LoadScene("s");
+  h.engine.register_scene("s", [](eng::Engine& e) { e.create_object("Main Camera").add_camera(); });
+  h.engine.load_scene("s");
   ThreadedInterstitial ad(h.engine.main_thread());
   const auto game_thread = std::this_thread::get_id();
   int handled = 0;
   bool off_thread = false;
-  ad.OnAdLoaded = [&] {
+  ad.on_ad_loaded = [&] {
     ++handled;
     if (std::this_thread::get_id() != game_thread) off_thread = true;
   };
@@ -48,11 +48,11 @@ TEST(AdThreads, EventsFromAnotherThreadRunOnTheGameThread) {
   bool seen_loaded = false;
   while (!done) {
     h.frame();
-    seen_loaded = seen_loaded || ad.IsLoaded();
+    seen_loaded = seen_loaded || ad.is_loaded();
   }
   network.join();
   h.frame();  // the last events queued before the thread ended
-  EXPECT_TRUE(ad.IsLoaded());
+  EXPECT_TRUE(ad.is_loaded());
   EXPECT_EQ(handled, kEvents);
   EXPECT_FALSE(off_thread);
 }

@@ -25,16 +25,16 @@ std::vector<std::string> pictures(const eng::sdl::DrawList& l) {
 TEST(DrawListTest, WorldSpritesGoFarToNearThenByOrderThenByCreation) {
   testing_support::Harness h;
   h.engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    e.CreateObject("near", {0, 0, -1}).add_sprite("near", {1, 1});
-    e.CreateObject("far", {0, 0, 3}).add_sprite("far", {1, 1});
-    e.CreateObject("top", {0, 0, 0}).add_sprite("top", {1, 1}).order = 2;
-    e.CreateObject("first", {0, 0, 0}).add_sprite("first", {1, 1});
-    e.CreateObject("second", {0, 0, 0}).add_sprite("second", {1, 1});
-    e.CreateObject("hidden", {0, 0, 0}).add_sprite("hidden", {1, 1});
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("near", {0, 0, -1}).add_sprite("near", {1, 1});
+    e.create_object("far", {0, 0, 3}).add_sprite("far", {1, 1});
+    e.create_object("top", {0, 0, 0}).add_sprite("top", {1, 1}).order = 2;
+    e.create_object("first", {0, 0, 0}).add_sprite("first", {1, 1});
+    e.create_object("second", {0, 0, 0}).add_sprite("second", {1, 1});
+    e.create_object("hidden", {0, 0, 0}).add_sprite("hidden", {1, 1});
   });
-  h.engine.LoadScene("s");
-  h.engine.Find("hidden")->SetActive(false);
+  h.engine.load_scene("s");
+  h.engine.find("hidden")->set_active(false);
   h.frame();
   EXPECT_EQ(pictures(eng::sdl::build_draw_list(h.engine)),
             (std::vector<std::string>{"far", "first", "second", "top", "near"}));
@@ -44,17 +44,17 @@ TEST(DrawListTest, SpritesFollowTheCameraAndUiAndLabelsComeAfterTheWorld) {
   testing_support::Harness h;
   h.backend.set_screen(1000, 600);
   h.engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {1, 0, -10}).add_camera().background = {1, 0, 0, 1};
-    e.CreateObject("card", {1, 1, 0}).add_sprite("card", {2, 4});
-    eng::GameObject& ui = e.CreateObject("ui");
+    e.create_object("Main Camera", {1, 0, -10}).add_camera().background = {1, 0, 0, 1};
+    e.create_object("card", {1, 1, 0}).add_sprite("card", {2, 4});
+    eng::GameObject& ui = e.create_object("ui");
     ui.add_image().rect = {{0, 0}, {40, 40}, {80, 80}};
     ui.image()->set_picture("icon");
     eng::Text& t = ui.add_text();
     t.rect = ui.image()->rect;
-    t.set_fontSize(20);
+    t.set_font_size(20);
     t.set_text("7");
   });
-  h.engine.LoadScene("s");
+  h.engine.load_scene("s");
   h.frame();
   eng::sdl::DrawList l = eng::sdl::build_draw_list(h.engine);
   EXPECT_EQ(l.background, (eng::Color{1, 0, 0, 1}));
@@ -79,17 +79,17 @@ TEST(DrawListTest, SpritesFollowTheCameraAndUiAndLabelsComeAfterTheWorld) {
 class Labeller : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Labeller)
-  void OnGUI() override { engine().gui().Label({10, 20, 200, 40}, "5 + 3 = ?"); }
+  void on_gui() override { engine().gui().label({10, 20, 200, 40}, "5 + 3 = ?"); }
 };
 
 TEST(DrawListTest, GuiLabelsAreDrawnLastAtTheirPixels) {
   testing_support::Harness h;
   h.engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    e.CreateObject("l").add<Labeller>();
-    e.CreateObject("bg").add_sprite("bg", {1, 1});
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("l").add<Labeller>();
+    e.create_object("bg").add_sprite("bg", {1, 1});
   });
-  h.engine.LoadScene("s");
+  h.engine.load_scene("s");
   h.frames(2);
   eng::sdl::DrawList l = eng::sdl::build_draw_list(h.engine);
   ASSERT_EQ(l.items.size(), 2u);
@@ -105,25 +105,25 @@ TEST(DrawListTest, GuiLabelsAreDrawnLastAtTheirPixels) {
 TEST(DrawListTest, AListBuiltOverAnEarlierOneEqualsOneBuiltAfresh) {
   testing_support::Harness h;
   h.engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    eng::GameObject& text = e.CreateObject("text");
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    eng::GameObject& text = e.create_object("text");
     text.add_text().rect = {{0.5f, 0.5f}, {0, 0}, {200, 60}};
-    text.text()->set_fontSize(30);
+    text.text()->set_font_size(30);
     text.text()->set_text("a text long enough to need its own storage");
     text.text()->bold = true;
-    eng::LineRenderer& l = e.CreateObject("line", {0, 0, 1}).add_line();
-    l.set_positionCount(3);
-    l.SetPosition(0, {-1, 0, 1});
-    l.SetPosition(1, {0, 1, 1});
-    l.SetPosition(2, {1, 0, 1});
-    eng::ParticleBurst& b = e.CreateObject("burst", {0, 0, 2}).add_particles();
+    eng::LineRenderer& l = e.create_object("line", {0, 0, 1}).add_line();
+    l.set_position_count(3);
+    l.set_position(0, {-1, 0, 1});
+    l.set_position(1, {0, 1, 1});
+    l.set_position(2, {1, 0, 1});
+    eng::ParticleBurst& b = e.create_object("burst", {0, 0, 2}).add_particles();
     b.count = 5;
     b.lifetime = 100;
-    e.CreateObject("sprite", {0, 0, 0}).add_sprite("a/picture/with/a/long/resource/path", {1, 1});
-    e.CreateObject("button").add_button().rect = {{0, 0}, {50, 50}, {40, 40}};
-    e.CreateObject("l").add<Labeller>();
+    e.create_object("sprite", {0, 0, 0}).add_sprite("a/picture/with/a/long/resource/path", {1, 1});
+    e.create_object("button").add_button().rect = {{0, 0}, {50, 50}, {40, 40}};
+    e.create_object("l").add<Labeller>();
   });
-  h.engine.LoadScene("s");
+  h.engine.load_scene("s");
   h.frames(2);
   // Each step shows some of the objects; the items move between slots and kinds.
   const std::vector<std::vector<std::string>> hidden = {
@@ -139,7 +139,7 @@ TEST(DrawListTest, AListBuiltOverAnEarlierOneEqualsOneBuiltAfresh) {
   for (const auto& step : hidden) {
     for (eng::GameObject* o : h.engine.objects())
       if (o->name() != "Main Camera")
-        o->SetActive(std::find(step.begin(), step.end(), o->name()) == step.end());
+        o->set_active(std::find(step.begin(), step.end(), o->name()) == step.end());
     h.frame();
     eng::sdl::build_draw_list(h.engine, reused);
     eng::sdl::DrawList fresh = eng::sdl::build_draw_list(h.engine);
@@ -186,14 +186,14 @@ TEST(DrawListTest, ParticlesFlyOutFallAndFadeWithinTheirLifetime) {
 TEST(DrawListTest, WhatIsWhollyOutOfViewOrFadedOutIsLeftOut) {
   testing_support::Harness h;
   h.engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
     // The view is 10 units high and 16.67 wide round (0, 0).
-    e.CreateObject("above", {0, 6.01f, 0}).add_sprite("above", {2, 2});
-    e.CreateObject("edge", {0, 5.9f, 0}).add_sprite("edge", {2, 2});
-    e.CreateObject("left", {-9.4f, 0, 0}).add_sprite("left", {2, 2});
-    e.CreateObject("below", {3, -7, 0}).add_sprite("below", {2, 2});
-    e.CreateObject("clear", {0, 0, 0}).add_sprite("clear", {2, 2}).tint = {1, 1, 1, 0};
-    eng::ParticleBurst& b = e.CreateObject("burst", {0, 0, 0}).add_particles();
+    e.create_object("above", {0, 6.01f, 0}).add_sprite("above", {2, 2});
+    e.create_object("edge", {0, 5.9f, 0}).add_sprite("edge", {2, 2});
+    e.create_object("left", {-9.4f, 0, 0}).add_sprite("left", {2, 2});
+    e.create_object("below", {3, -7, 0}).add_sprite("below", {2, 2});
+    e.create_object("clear", {0, 0, 0}).add_sprite("clear", {2, 2}).tint = {1, 1, 1, 0};
+    eng::ParticleBurst& b = e.create_object("burst", {0, 0, 0}).add_particles();
     b.picture = "spark";
     b.count = 10;
     b.speed = 0;
@@ -201,8 +201,8 @@ TEST(DrawListTest, WhatIsWhollyOutOfViewOrFadedOutIsLeftOut) {
     b.lifetime = 2;
     b.colors = {{1, 1, 1, 1}};
   });
-  h.engine.LoadScene("s");
-  h.engine.Find("burst")->particles()->born = 0;
+  h.engine.load_scene("s");
+  h.engine.find("burst")->particles()->born = 0;
   h.frame();
   auto has = [](const std::vector<std::string>& names, const std::string& n) {
     return std::count(names.begin(), names.end(), n);

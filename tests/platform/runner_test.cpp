@@ -9,6 +9,8 @@
 #include "app/headless_game.h"
 #include "app/headless_main.h"
 
+using namespace kidsums;
+
 namespace {
 
 struct Outcome {
@@ -27,8 +29,8 @@ struct Outcome {
 class Quitter : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Quitter)
-  void Update() override {
-    if (engine().input().GetKeyUp(eng::Key::Escape)) engine().Quit();
+  void update() override {
+    if (engine().input().get_key_up(eng::Key::Escape)) engine().quit();
   }
 };
 
@@ -36,12 +38,12 @@ class Quitter : public eng::Behaviour {
 class Drawer : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Drawer)
-  void Start() override {
-    auto& b = gameObject().add_button();
+  void start() override {
+    auto& b = game_object().add_button();
     b.owner = this;
-    b.on_click = [this] { engine().Log("clicked"); };
+    b.on_click = [this] { engine().log("clicked"); };
   }
-  void Update() override { engine().random().Range(0, 10); }
+  void update() override { engine().random().range(0, 10); }
 };
 
 Outcome run(const std::string& script) {
@@ -49,9 +51,9 @@ Outcome run(const std::string& script) {
   std::ostringstream out, err;
   HeadlessGame game(out);
   game.engine.register_scene("quitter", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    e.CreateObject("Q").add<Quitter>();
-    auto& d = e.CreateObject("D", {1, 1, 0});
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("Q").add<Quitter>();
+    auto& d = e.create_object("D", {1, 1, 0});
     d.add<Drawer>();
     d.add_collider({1, 1});
   });

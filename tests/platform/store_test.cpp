@@ -41,18 +41,18 @@ TEST_F(StoreFileTest, SavedValuesComeBackInANewStore) {
   {
     eng::Prefs prefs(std::make_unique<eng::FileStorage>(storage()), nullptr);
     prefs.reload();
-    EXPECT_EQ(prefs.GetInt("hig"), 0);  // absent reads as 0
-    prefs.SetInt("hig", 7);
-    prefs.SetInt("highscore", -3);
-    prefs.SetInt("ключ \"q\"", 2147483647);
-    prefs.Save();
-    prefs.SetInt("hig", 9);  // not saved
+    EXPECT_EQ(prefs.get_int("hig"), 0);  // absent reads as 0
+    prefs.set_int("hig", 7);
+    prefs.set_int("highscore", -3);
+    prefs.set_int("ключ \"q\"", 2147483647);
+    prefs.save();
+    prefs.set_int("hig", 9);  // not saved
   }
   eng::Prefs again(std::make_unique<eng::FileStorage>(storage()), nullptr);
   again.reload();
-  EXPECT_EQ(again.GetInt("hig"), 7);
-  EXPECT_EQ(again.GetInt("highscore"), -3);
-  EXPECT_EQ(again.GetInt("ключ \"q\""), 2147483647);
+  EXPECT_EQ(again.get_int("hig"), 7);
+  EXPECT_EQ(again.get_int("highscore"), -3);
+  EXPECT_EQ(again.get_int("ключ \"q\""), 2147483647);
   EXPECT_TRUE(logs.empty());
 }
 
@@ -215,10 +215,10 @@ TEST_F(StoreFileTest, UnwritableFolderKeepsTheStoreInMemoryWithOneLogLine) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   ::chmod(dir.c_str(), 0555);
   eng::Prefs prefs(std::make_unique<eng::FileStorage>(storage()), nullptr);
-  prefs.SetInt("hig", 5);
-  prefs.Save();
-  prefs.Save();
-  EXPECT_EQ(prefs.GetInt("hig"), 5);
+  prefs.set_int("hig", 5);
+  prefs.save();
+  prefs.save();
+  EXPECT_EQ(prefs.get_int("hig"), 5);
   EXPECT_EQ(logs.size(), 1u);
 }
 

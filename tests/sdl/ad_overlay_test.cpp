@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <thread>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "platform/ads/house_ads.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST(AdOverlayTest, TheAdvertisementStaysOnTopOfTheMenuUntilItIsClosed) {
   scenes::register_game(engine);
 
   engine.random().queue(9);  // the passage that shows the advertisement
-  engine.LoadScene("gate");
+  engine.load_scene("gate");
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (!engine.overlay() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -70,7 +72,7 @@ TEST(AdOverlayTest, TheAdvertisementStaysOnTopOfTheMenuUntilItIsClosed) {
   expect_advertisement_on_top(window);
 
   GameManager::Instance().SetType(1);
-  eng::GameObject* class3 = engine.Find("Button3");
+  eng::GameObject* class3 = engine.find("Button3");
   ASSERT_NE(class3, nullptr);
   ASSERT_NE(class3->button(), nullptr);
   eng::Rect button = engine.ui_rect(class3->button()->rect);

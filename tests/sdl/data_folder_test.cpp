@@ -32,8 +32,8 @@ TEST(DataFolder, TheWindowBackendOfATestKeepsItsStoreAwayFromTheUsers) {
   // The folder is this process's alone: saving here touches nothing another test reads.
   std::string tmp = fs::weakly_canonical(fs::temp_directory_path()).string() + "/kidsums-data-";
   EXPECT_EQ(store.string().rfind(tmp, 0), 0u) << store;
-  engine.prefs().SetInt("hig", 7);
-  engine.prefs().Save();
+  engine.prefs().set_int("hig", 7);
+  engine.prefs().save();
   EXPECT_TRUE(fs::exists(store));
 }
 

@@ -9,12 +9,14 @@
 #include <sstream>
 
 #include "app/headless_game.h"
-#include "lesson/Banks.h"
-#include "lesson/Generators.h"
+#include "lesson/generators.h"
+#include "lesson/word_banks.h"
 #include "platform/data_root.h"
 #include "platform/sdl/fonts.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
 #include "support/game_banks.h"
+
+using namespace kidsums;
 
 namespace {
 

@@ -10,16 +10,18 @@
 #include <new>
 #include <string>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "platform/engine.h"
 #include "platform/render/draw_list.h"
 #include "platform/sdl/render_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
 #include "sdl/render_support.h"
-#include "state/DisplayLanguage.h"
-#include "state/GameManager.h"
+#include "state/display_language.h"
+#include "state/game_manager.h"
 #include "support/counting_new.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -64,7 +66,7 @@ void start(eng::Engine& engine, const char* scene) {
   scenes::register_game(engine);
   GameManager::Instance().SetType(3);
   engine.prefs().seed("highscore", 7);  // the menu shows a mark
-  engine.LoadScene(scene);
+  engine.load_scene(scene);
 }
 
 // Whether the screen now shows what it showed at the last call (built outside the counts).

@@ -23,9 +23,9 @@ TEST(Fullscreen, TheGameLaysOutForTheSizeTheWindowReallyHas) {
   eng::sdl::SdlBackend backend(options);
   eng::Engine engine(backend);
   engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
   });
-  engine.LoadScene("s");
+  engine.load_scene("s");
   for (int i = 0; i < 10; ++i) engine.run_frame(1.0 / 60);
 
   SDL_Window* window = SDL_GetWindowFromID(1);

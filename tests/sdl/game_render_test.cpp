@@ -8,6 +8,8 @@
 #include "scenes/scenes.h"
 #include "sdl/render_support.h"
 
+using namespace kidsums;
+
 namespace {
 
 using namespace sdl_support;

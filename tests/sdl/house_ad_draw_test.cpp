@@ -17,21 +17,21 @@ TEST(HouseAdDrawTest, NothingButTheCloseButtonIsDrawnOverTheCard) {
   testing_support::Harness h;
   eng::HouseAdNetwork net(h.engine, 0.01);
   h.engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    e.CreateObject("card").add_sprite("kards/kard7", {2.4f, 2.4f});
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("card").add_sprite("kards/kard7", {2.4f, 2.4f});
   });
-  h.engine.LoadScene("s");
-  auto ad = net.CreateInterstitial("unit");
+  h.engine.load_scene("s");
+  auto ad = net.create_interstitial("unit");
   bool loaded = false;
-  ad->OnAdLoaded = [&loaded] { loaded = true; };
-  ad->LoadAd();
+  ad->on_ad_loaded = [&loaded] { loaded = true; };
+  ad->load_ad();
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (!loaded && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     h.frame();
   }
   ASSERT_TRUE(loaded);
-  ad->Show();
+  ad->show();
   h.frame();
 
   eng::sdl::DrawList list = eng::sdl::build_draw_list(h.engine);

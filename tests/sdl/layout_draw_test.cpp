@@ -10,6 +10,8 @@
 #include "platform/render/draw_list.h"
 #include "platform/sdl/text_renderer.h"
 
+using namespace kidsums;
+
 namespace {
 
 using eng::sdl::DrawItem;

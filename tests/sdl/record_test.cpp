@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "app/headless_game.h"
-#include "lesson/Banks.h"
-#include "lesson/LessonController.h"
+#include "lesson/lesson_controller.h"
+#include "lesson/word_banks.h"
 #include "platform/ads/house_ads.h"
 #include "platform/engine.h"
 #include "platform/script/trace.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -54,7 +56,7 @@ struct WindowGame {
     scenes::register_game(engine);
     engine.random().seed(seed);
     recorder.start(seed, scene);
-    engine.LoadScene(scene);
+    engine.load_scene(scene);
   }
   ~WindowGame() { window.set_ads(nullptr); }
 
@@ -87,19 +89,19 @@ struct WindowGame {
     frames(2);
   }
   void click_button(const std::string& object) {
-    eng::GameObject* o = engine.Find(object);
+    eng::GameObject* o = engine.find(object);
     ASSERT_TRUE(o && o->button()) << object;
     eng::Rect r = engine.ui_rect(o->button()->rect);
     click(r.x + r.w / 2, r.y + r.h / 2);
   }
   void click_card(bool right) {
-    eng::GameObject* cam = engine.Find("Main Camera");
+    eng::GameObject* cam = engine.find("Main Camera");
     LessonController* c = cam ? enabled_lesson_controller(*cam) : nullptr;
     ASSERT_NE(c, nullptr);
     std::string want = "Ka" + std::to_string(c->num_chis);
     for (eng::GameObject* o : engine.objects()) {
       if (o->name().rfind("Ka", 0) != 0 || (o->name() == want) != right) continue;
-      eng::Vec3 s = engine.WorldToScreenPoint(o->position());
+      eng::Vec3 s = engine.world_to_screen_point(o->position());
       return click(s.x, static_cast<float>(window.screen_height()) - s.y);
     }
     FAIL() << "no card";
@@ -119,7 +121,7 @@ std::vector<std::string> replay(const std::string& script) {
   HeadlessGame game(out);
   std::istringstream in(script);
   EXPECT_EQ(game.runner.run(in, errors), 0) << errors.str() << script;
-  return what_happened(out.str(), game.engine.time().frameCount);
+  return what_happened(out.str(), game.engine.time().frame_count);
 }
 
 TEST(RecordTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameAnswers) {
@@ -150,7 +152,7 @@ TEST(RecordTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameAnswers) {
     g.frames(120);
     EXPECT_EQ(g.engine.scene_name(), "main");
     window_trace = g.trace_out.str();
-    window_frames = g.engine.time().frameCount;
+    window_frames = g.engine.time().frame_count;
   }
   unsetenv("SDL_VIDEODRIVER");
   EXPECT_NE(script.str().find(R"({"touch":{"at":)"), std::string::npos) << script.str();
@@ -192,7 +194,7 @@ TEST(RecordTest, TheAdvertisementsEventsReplayInTheFramesTheyCameIn) {
       g.frames(30);
       EXPECT_EQ(g.engine.scene_name(), "main");
       window_trace = g.trace_out.str();
-      window_frames = g.engine.time().frameCount;
+      window_frames = g.engine.time().frame_count;
     }
     for (const char* ev : {R"({"ad":"loaded"})", R"({"ad":"opening"})", R"({"ad":"closed"})"})
       EXPECT_NE(script.str().find(ev), std::string::npos) << ev << script.str();
@@ -232,7 +234,7 @@ TEST(RecordTest, AFrameNoActionGivesIsMarkedInTheScript) {
   HeadlessGame game(out);
   std::istringstream in(script.str());
   EXPECT_EQ(game.runner.run(in, errors), 0) << errors.str();
-  EXPECT_EQ(game.engine.time().frameCount, 8u) << "every frame of the window is replayed";
+  EXPECT_EQ(game.engine.time().frame_count, 8u) << "every frame of the window is replayed";
 }
 
 }  // namespace

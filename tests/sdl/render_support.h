@@ -15,9 +15,11 @@
 #include "app/dumps.h"
 #include "platform/script/runner.h"
 #include "platform/sdl/render_backend.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
 
 namespace sdl_support {
+
+using namespace kidsums;
 
 // A fresh folder under the system's temporary folder, removed at the end unless
 // KIDSUMS_KEEP_RENDERS is set (to look at the pictures).

@@ -4,7 +4,9 @@
 
 #include "platform/engine.h"
 #include "sdl/render_support.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -19,16 +21,16 @@ const PerLanguage<const char*> kGreeting = {
 class Greeting : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Greeting)
-  void Start() override {
-    eng::Text& t = gameObject().add_text();
+  void start() override {
+    eng::Text& t = game_object().add_text();
     t.rect = {{0.5f, 0.2f}, {0, 0}, {600, 60}};
-    t.set_fontSize(36);
+    t.set_font_size(36);
     t.set_text(pick(kGreeting, GetLanguage()));
   }
-  void OnGUI() override {
+  void on_gui() override {
     eng::GUIStyle style;
-    style.fontSize = 20;
-    engine().gui().Label({20, 400, 300, 60}, pick(kGreeting, GetLanguage()), style);
+    style.font_size = 20;
+    engine().gui().label({20, 400, 300, 60}, pick(kGreeting, GetLanguage()), style);
   }
 };
 
@@ -36,10 +38,10 @@ class Greeting : public eng::Behaviour {
 class LongLabel : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(LongLabel)
-  void OnGUI() override {
+  void on_gui() override {
     eng::GUIStyle style;
-    style.fontSize = 22;
-    engine().gui().Label({250, 100, 300, 300}, text, style);
+    style.font_size = 22;
+    engine().gui().label({250, 100, 300, 300}, text, style);
   }
   std::string text;
 };
@@ -48,31 +50,31 @@ class LongLabel : public eng::Behaviour {
 // line, a particle burst and the greeting.
 void register_sample(eng::Engine& e) {
   e.register_scene("sample", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    e.CreateObject("bg", {0, 0, 5}).add_sprite("bg/menu", {16.67f, 10});
-    e.CreateObject("card", {-3, 0, 0}).add_sprite("kards/kard7", {2.4f, 2.4f});
-    eng::GameObject& home = e.CreateObject("home");
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("bg", {0, 0, 5}).add_sprite("bg/menu", {16.67f, 10});
+    e.create_object("card", {-3, 0, 0}).add_sprite("kards/kard7", {2.4f, 2.4f});
+    eng::GameObject& home = e.create_object("home");
     home.add_image().rect = {{0, 0}, {36, 36}, {56, 56}};
     home.image()->set_picture("nav/home");
-    eng::GameObject& b = e.CreateObject("button");
+    eng::GameObject& b = e.create_object("button");
     b.add_button().rect = {{0.8f, 0.8f}, {0, 0}, {120, 50}};
-    eng::LineRenderer& l = e.CreateObject("line").add_line();
+    eng::LineRenderer& l = e.create_object("line").add_line();
     l.material.additive = true;
-    l.startWidth = l.endWidth = 0.2f;
-    l.startColor = {1, 0.2f, 0.2f, 1};
-    l.endColor = {0.2f, 0.2f, 1, 1};
-    l.set_positionCount(3);
-    l.SetPosition(0, {1, -3, 0});
-    l.SetPosition(1, {3, -1, 0});
-    l.SetPosition(2, {5, -3, 0});
-    eng::ParticleBurst& p = e.CreateObject("burst", {3, 2, 0}).add_particles();
+    l.start_width = l.end_width = 0.2f;
+    l.start_color = {1, 0.2f, 0.2f, 1};
+    l.end_color = {0.2f, 0.2f, 1, 1};
+    l.set_position_count(3);
+    l.set_position(0, {1, -3, 0});
+    l.set_position(1, {3, -1, 0});
+    l.set_position(2, {5, -3, 0});
+    eng::ParticleBurst& p = e.create_object("burst", {3, 2, 0}).add_particles();
     p.picture = "pp/spark";
     p.colors = {{1, 0.8f, 0.1f, 1}, {0.3f, 1, 0.4f, 1}};
-    e.CreateObject("greeting").add<Greeting>();
+    e.create_object("greeting").add<Greeting>();
   });
   e.register_scene("long", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera().background = {1, 1, 1, 1};
-    e.CreateObject("label").add<LongLabel>().text =
+    e.create_object("Main Camera", {0, 0, -10}).add_camera().background = {1, 1, 1, 1};
+    e.create_object("label").add<LongLabel>().text =
         GetLanguage() == DisplayLanguage::Arabic
             ? "باضت 2 من الدجاجات الرومية 7 بيضات لكل واحدة، وباضت دجاجة 43 بيضة. كم بيضة "
               "باضت الدجاجة أكثر مما باضته الـ 2 من الدجاجات الرومية؟"
@@ -80,8 +82,8 @@ void register_sample(eng::Engine& e) {
               "鳥2羽より卵を何個多く産みましたか。";
   });
   e.register_scene("text_only", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera().background = {1, 1, 1, 1};
-    e.CreateObject("greeting").add<Greeting>();
+    e.create_object("Main Camera", {0, 0, -10}).add_camera().background = {1, 1, 1, 1};
+    e.create_object("greeting").add<Greeting>();
   });
 }
 

@@ -15,6 +15,8 @@
 #include "app/render_main.h"
 #include "sdl/render_support.h"
 
+using namespace kidsums;
+
 namespace fs = std::filesystem;
 
 namespace {

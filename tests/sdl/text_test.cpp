@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/text_renderer.h"
 #include "support/game_banks.h"
+
+using namespace kidsums;
 
 namespace {
 

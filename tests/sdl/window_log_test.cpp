@@ -16,6 +16,8 @@
 #include "platform/sdl/log_file.h"
 #include "sdl/render_support.h"
 
+using namespace kidsums;
+
 namespace {
 
 std::string read(const std::filesystem::path& file) {

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
 #include "support/resident.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -27,17 +29,17 @@ TEST(WindowSoak, ThousandsOfLessonsHardlyGrowMemory) {
   auto play = [&engine](int lessons) {
     for (int i = 0; i < lessons; ++i) {
       GameManager::Instance().SetType(1 + i % 3);
-      engine.LoadScene(i % 10 == 0 ? "main" : "1r");
+      engine.load_scene(i % 10 == 0 ? "main" : "1r");
       for (int f = 0; f < 3; ++f) engine.run_frame(1.0 / 60);
     }
   };
   // Every answer card drawn once, at the size of the lesson's cards.
   engine.register_scene("every card", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
     for (int v = kSmallestCard; v <= kLargestCard; ++v)
-      e.Instantiate("kards/kard" + std::to_string(v), {static_cast<float>(v % 8) - 4, 0, 0});
+      e.instantiate("kards/kard" + std::to_string(v), {static_cast<float>(v % 8) - 4, 0, 0});
   });
-  engine.LoadScene("every card");
+  engine.load_scene("every card");
   for (int f = 0; f < 3; ++f) engine.run_frame(1.0 / 60);
   play(300);
   long before = testing_support::resident_kb();

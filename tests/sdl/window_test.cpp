@@ -17,8 +17,8 @@ namespace {
 class Mover : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(Mover)
-  void Update() override {
-    if (moving) gameObject().Translate(step);
+  void update() override {
+    if (moving) game_object().translate(step);
   }
   bool moving = true;
   eng::Vec3 step{0.01f, 0, 0};
@@ -29,18 +29,18 @@ TEST(WindowTest, OnlyFramesThatChangeArePresented) {
   eng::sdl::SdlBackend backend({});
   eng::Engine engine(backend);
   engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    eng::GameObject& o = e.CreateObject("card");
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    eng::GameObject& o = e.create_object("card");
     o.add_sprite("kards/kard7", {2.4f, 2.4f});
     o.add<Mover>();
   });
-  engine.LoadScene("s");
+  engine.load_scene("s");
   EXPECT_EQ(backend.screen_width(), 800);
   EXPECT_EQ(backend.screen_height(), 480);
   for (int i = 0; i < 5; ++i) engine.run_frame(1.0 / 60);
   int moving = backend.presents();
   EXPECT_GE(moving, 4);  // the first frames may also carry window events
-  engine.Find("card")->get<Mover>()->moving = false;
+  engine.find("card")->get<Mover>()->moving = false;
   for (int i = 0; i < 3; ++i) engine.run_frame(1.0 / 60);
   int still = backend.presents();
   for (int i = 0; i < 5; ++i) engine.run_frame(1.0 / 60);
@@ -50,7 +50,7 @@ TEST(WindowTest, OnlyFramesThatChangeArePresented) {
   backend.pace();
   EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(50));
   EXPECT_FALSE(backend.done());
-  engine.Quit();
+  engine.quit();
   EXPECT_TRUE(backend.done());
   unsetenv("SDL_VIDEODRIVER");
 }
@@ -62,18 +62,18 @@ TEST(WindowTest, AnObjectMovingOutOfViewStopsThePresenting) {
   eng::sdl::SdlBackend backend({});
   eng::Engine engine(backend);
   engine.register_scene("s", [](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
-    eng::GameObject& o = e.CreateObject("balloon", {0, 4, 0});
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    eng::GameObject& o = e.create_object("balloon", {0, 4, 0});
     o.add_sprite("shar", {1.5f, 2.2f});
     o.add<Mover>();
   });
-  engine.LoadScene("s");
-  engine.Find("balloon")->set_position({0, 4, 0});
+  engine.load_scene("s");
+  engine.find("balloon")->set_position({0, 4, 0});
   for (int i = 0; i < 5; ++i) engine.run_frame(1.0 / 60);
   int moving = backend.presents();
   EXPECT_GE(moving, 4);
-  engine.Find("balloon")->set_position({0, 6.2f, 0});
-  engine.Find("balloon")->get<Mover>()->step = {0, 0.01f, 0};
+  engine.find("balloon")->set_position({0, 6.2f, 0});
+  engine.find("balloon")->get<Mover>()->step = {0, 0.01f, 0};
   for (int i = 0; i < 3; ++i) engine.run_frame(1.0 / 60);
   int out = backend.presents();
   for (int i = 0; i < 20; ++i) engine.run_frame(1.0 / 60);
@@ -97,18 +97,18 @@ TEST(WindowTest, AClickInTheWindowPressesTheButtonUnderItAndClosingEndsTheGame) 
   eng::Engine engine(backend);
   int clicks = 0;
   engine.register_scene("s", [&clicks](eng::Engine& e) {
-    e.CreateObject("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
     // 100 x 50 pixels round (600, 120) of the 800x480 window.
-    e.CreateObject("b").add_button() = {
+    e.create_object("b").add_button() = {
         {{0.75f, 0.25f}, {0, 0}, {100, 50}}, nullptr, [&clicks] { ++clicks; }};
   });
-  engine.LoadScene("s");
+  engine.load_scene("s");
   engine.run_frame(1.0 / 60);
   SDL_Event down = button_event(SDL_MOUSEBUTTONDOWN, 590, 110);
   SDL_Event up = button_event(SDL_MOUSEBUTTONUP, 590, 110);
   SDL_PushEvent(&down);
   engine.run_frame(1.0 / 60);
-  EXPECT_TRUE(engine.input().GetMouseButtonDown(0));
+  EXPECT_TRUE(engine.input().get_mouse_button_down(0));
   EXPECT_FLOAT_EQ(engine.input().pointer.y, 480 - 110);
   SDL_PushEvent(&up);
   engine.run_frame(1.0 / 60);

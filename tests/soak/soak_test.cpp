@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "lesson/LessonController.h"
+#include "lesson/lesson_controller.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/script/input_driver.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
 #include "support/resident.h"
+
+using namespace kidsums;
 
 namespace {
 
@@ -56,14 +58,14 @@ struct Session {
     return {static_cast<float>(uniform(-9, 9)), static_cast<float>(uniform(-5.5, 5.5))};
   }
 
-  eng::GameObject* camera() const { return engine.Find("Main Camera"); }
+  eng::GameObject* camera() const { return engine.find("Main Camera"); }
 
   // Taps the card of the right answer of the lesson on screen, if there is one.
   bool answer_right() {
     eng::GameObject* cam = camera();
     LessonController* c = cam ? enabled_lesson_controller(*cam) : nullptr;
     if (!c) return false;
-    eng::GameObject* card = engine.Find("Ka" + std::to_string(c->num_chis));
+    eng::GameObject* card = engine.find("Ka" + std::to_string(c->num_chis));
     if (!card) return false;
     driver.tap({card->position().x, card->position().y});
     return true;
@@ -102,13 +104,13 @@ struct Session {
     } else if (r < 0.95) {  // a click on some UI button
       std::vector<eng::GameObject*> buttons;
       for (eng::GameObject* o : engine.objects())
-        if (o->button() && o->activeSelf() && !o->destroying()) buttons.push_back(o);
+        if (o->button() && o->active_self() && !o->destroying()) buttons.push_back(o);
       if (!buttons.empty())
         engine.click_in_next_frame(*buttons[static_cast<std::size_t>(
             uniform(0, static_cast<double>(buttons.size()) - 1e-9))]);
       frame();
     } else if (r < 0.96) {
-      engine.LoadScene(
+      engine.load_scene(
           scenes[static_cast<std::size_t>(uniform(0, static_cast<double>(scenes.size()) - 1e-9))]);
     } else {
       frame();
@@ -144,11 +146,11 @@ using testing_support::resident_kb;
 
 TEST(Soak, RandomSessionOverEveryScene) {
   Session s;
-  s.engine.LoadScene("main");
+  s.engine.load_scene("main");
   long answers = 0, right = 0;  // over the whole session, across the menu's resets
   int last_b1 = 0, last_ba = 0;
   const char* languages[] = {"ru", "de-DE", "it", "ar", "zh-CN", "fr", "pt-BR", "ko", "ja", "es"};
-  while (s.engine.time().frameCount < 200000) {
+  while (s.engine.time().frame_count < 200000) {
     if (s.chance(0.002)) s.backend.set_language(languages[static_cast<int>(s.uniform(0, 9.999))]);
     if (s.chance(0.001)) GameManager::Instance().SetType(static_cast<int>(s.uniform(0, 3.999)));
     s.random_action();
@@ -159,7 +161,7 @@ TEST(Soak, RandomSessionOverEveryScene) {
       last_ba = gm->Ba;
     }
     std::string fault = s.check();
-    ASSERT_EQ(fault, "") << "at frame " << s.engine.time().frameCount << " in scene "
+    ASSERT_EQ(fault, "") << "at frame " << s.engine.time().frame_count << " in scene "
                          << s.engine.scene_name();
   }
   EXPECT_GT(s.counter.loads, 100);
@@ -175,7 +177,7 @@ TEST(Soak, TenThousandExercisesHardlyGrowMemory) {
   if (!testing_support::kResidentMemoryIsTheGames)
     GTEST_SKIP() << "a sanitizer's shadow memory hides what the game itself holds";
   Session s;
-  s.engine.LoadScene("main");
+  s.engine.load_scene("main");
   GameManager::Instance().SetF(0);  // the next exercise comes 2 s after a right answer
   auto run_exercises = [&](long n) {
     long target = s.counter.lessons + n;
@@ -183,7 +185,7 @@ TEST(Soak, TenThousandExercisesHardlyGrowMemory) {
     while (s.counter.lessons < target) {
       if (s.engine.scene_name() != "1r") {
         GameManager::Instance().SetType(level = level % 3 + 1);
-        s.engine.LoadScene("1r");
+        s.engine.load_scene("1r");
       }
       if (!s.answer_right()) s.frame(0.5);
       s.frame(0.5);  // real-time waits pass quickly with long frames

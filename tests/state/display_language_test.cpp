@@ -1,10 +1,13 @@
+#include "state/display_language.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "state/DisplayLanguage.h"
-#include "state/ScaleFactor.h"
+#include "state/scale_factor.h"
 #include "support/harness.h"
+
+using namespace kidsums;
 
 namespace {
 

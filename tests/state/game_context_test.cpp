@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "ads/units.h"
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "scenes/scenes.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
 #include "support/harness.h"
+
+using namespace kidsums;
 
 using testing_support::Harness;
 
@@ -20,13 +22,13 @@ namespace {
 class AnswerEachFrame : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(AnswerEachFrame)
-  void Update() override { GameManager::Instance().SetBa(1); }
+  void update() override { GameManager::Instance().SetBa(1); }
 };
 
 void add_answering_scene(eng::Engine& engine) {
   engine.register_scene("answer",
-                        [](eng::Engine& e) { e.CreateObject("answerer").add<AnswerEachFrame>(); });
-  engine.LoadScene("answer");
+                        [](eng::Engine& e) { e.create_object("answerer").add<AnswerEachFrame>(); });
+  engine.load_scene("answer");
 }
 
 TEST(GameContext, TwoEnginesRunningInTurnEachKeepTheirOwnManager) {
@@ -45,7 +47,7 @@ TEST(GameContext, TwoEnginesRunningInTurnEachKeepTheirOwnManager) {
   EXPECT_NE(in_a, in_b);
   EXPECT_EQ(in_a->B1, 3);
   EXPECT_EQ(in_b->B1, 5);
-  EXPECT_EQ(a.engine.Find("[GameManager]")->get<GameManager>(), in_a);
+  EXPECT_EQ(a.engine.find("[GameManager]")->get<GameManager>(), in_a);
   EXPECT_EQ(&GameManager::Instance(), in_b);
 }
 

@@ -1,7 +1,10 @@
+#include "state/game_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "state/GameManager.h"
 #include "support/harness.h"
+
+using namespace kidsums;
 
 using testing_support::Harness;
 
@@ -10,9 +13,9 @@ namespace {
 TEST(GameManager, InstanceIsMadeOnceAndSurvivesSceneLoads) {
   Harness h;
   h.engine.register_scene("a", [](eng::Engine&) {});
-  h.engine.LoadScene("a");
+  h.engine.load_scene("a");
   GameManager& gm = GameManager::Instance();
-  eng::GameObject* object = h.engine.Find("[GameManager]");
+  eng::GameObject* object = h.engine.find("[GameManager]");
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->get<GameManager>(), &gm);
   EXPECT_EQ(gm.F, 1);
@@ -21,7 +24,7 @@ TEST(GameManager, InstanceIsMadeOnceAndSurvivesSceneLoads) {
   EXPECT_EQ(gm.B1, 0);
   EXPECT_EQ(gm.first, 0);
   EXPECT_EQ(gm.gameState, GameState::NullState);
-  h.engine.LoadScene("a");
+  h.engine.load_scene("a");
   EXPECT_EQ(&GameManager::Instance(), &gm);
   EXPECT_EQ(h.engine.objects().size(), 1u);
 }
@@ -29,7 +32,7 @@ TEST(GameManager, InstanceIsMadeOnceAndSurvivesSceneLoads) {
 TEST(GameManager, ADestroyedManagerCountsAsAbsent) {
   Harness h;
   GameManager::Instance().SetType(3);
-  h.engine.Destroy(*h.engine.Find("[GameManager]"));
+  h.engine.destroy(*h.engine.find("[GameManager]"));
   EXPECT_EQ(GameManager::existing(), nullptr);
   EXPECT_EQ(GameManager::Instance().GetType(), 0);
 }
@@ -88,10 +91,10 @@ TEST(GameManager, StateChangeIsRaisedAlsoForTheSameState) {
 TEST(GameManager, ManagerTestStopsListeningWhenItsObjectGoes) {
   Harness h;
   h.engine.register_scene("demo",
-                          [](eng::Engine& e) { e.CreateObject("S").add<GameManagerTest>(); });
+                          [](eng::Engine& e) { e.create_object("S").add<GameManagerTest>(); });
   h.engine.register_scene("empty", [](eng::Engine&) {});
-  h.engine.LoadScene("demo");
-  h.engine.LoadScene("empty");
+  h.engine.load_scene("demo");
+  h.engine.load_scene("empty");
   h.clear_trace();
   GameManager::Instance().SetGameState(GameState::MainMenu);
   EXPECT_TRUE(h.logs().empty());

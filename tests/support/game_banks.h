@@ -4,9 +4,11 @@
 
 #include <memory>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 
 namespace testing_support {
+
+using namespace kidsums;
 
 inline const std::shared_ptr<const lesson::Banks>& game_banks() {
   static const std::shared_ptr<const lesson::Banks> banks = lesson::load_game_banks();

@@ -43,7 +43,7 @@ struct Harness {
   void touch(eng::TouchPhase phase, eng::Vec2 world) { driver.touch(phase, world); }
   void tap(eng::Vec2 world) { driver.tap(world); }
   void tap_object(const std::string& object) {
-    eng::GameObject* o = engine.Find(object);
+    eng::GameObject* o = engine.find(object);
     ASSERT_NE(o, nullptr) << "no object " << object;
     tap(eng::Vec2{o->position().x, o->position().y});
   }

@@ -1,4 +1,6 @@
-#include "lesson/LessonVariant.h"
+#include "lesson/lesson_variant.h"
+
+namespace kidsums {
 
 namespace {
 
@@ -43,3 +45,5 @@ const LessonVariant& scored_variant(DisplayLanguage lang) {
     if (!v.gui && v.language == lang) return v;
   return kVariants[3];  // unreachable: every language has a scored variant
 }
+
+}  // namespace kidsums

@@ -1,42 +1,44 @@
-#include "extras/DrawLine.h"
+#include "extras/draw_line.h"
 
 #include <algorithm>
 
-void DrawLine::Awake() {
-  line = &gameObject().add_line();
+namespace kidsums {
+
+void DrawLine::awake() {
+  line = &game_object().add_line();
   line->material.shader = "Particles/Additive";
   line->material.additive = true;
-  line->set_positionCount(0);
-  line->startWidth = line->endWidth = 0.1f;
+  line->set_position_count(0);
+  line->start_width = line->end_width = 0.1f;
   set_colour(kDrawing);
-  line->useWorldSpace = true;
+  line->use_world_space = true;
   isMousePressed = false;
   pointsList.clear();
 }
 
 void DrawLine::set_colour(eng::Color c) {
-  line->startColor = line->endColor = c;
+  line->start_color = line->end_color = c;
 }
 
-void DrawLine::Update() {
+void DrawLine::update() {
   const eng::Input& in = engine().input();
-  if (in.GetMouseButtonDown(0)) {
+  if (in.get_mouse_button_down(0)) {
     isMousePressed = true;
-    line->set_positionCount(0);
+    line->set_position_count(0);
     pointsList.clear();
     set_colour(kDrawing);
   }
-  if (in.GetMouseButtonUp(0)) {
+  if (in.get_mouse_button_up(0)) {
     isMousePressed = false;
     return;
   }
   if (!isMousePressed) return;
-  mousePos = engine().ScreenToWorldPoint({in.pointer.x, in.pointer.y, 0});
+  mousePos = engine().screen_to_world_point({in.pointer.x, in.pointer.y, 0});
   mousePos.z = 0;
   if (std::find(pointsList.begin(), pointsList.end(), mousePos) != pointsList.end()) return;
   pointsList.push_back(mousePos);
-  line->set_positionCount(static_cast<int>(pointsList.size()));
-  line->SetPosition(static_cast<int>(pointsList.size()) - 1, mousePos);
+  line->set_position_count(static_cast<int>(pointsList.size()));
+  line->set_position(static_cast<int>(pointsList.size()) - 1, mousePos);
   if (isLineCollide()) {
     isMousePressed = false;
     set_colour(kCollided);
@@ -69,3 +71,5 @@ bool DrawLine::isLinesIntersect(const myLine& L1, const myLine& L2) {
 bool DrawLine::checkPoints(eng::Vec3 pointA, eng::Vec3 pointB) {
   return pointA.x == pointB.x && pointA.y == pointB.y;
 }
+
+}  // namespace kidsums

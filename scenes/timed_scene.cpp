@@ -5,13 +5,15 @@
 // The board is narrower than the lesson's, so that the stopwatch "k" at (7, 0) stands clear
 // of it, with the countdown under it; the result appears where the stopwatch was.
 #include "cards/timed_exercise.h"
-#include "lesson/LessonController.h"
+#include "lesson/lesson_controller.h"
 #include "lesson/z_ras.h"
 #include "scenes/background.h"
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
 #include "state/scene_names.h"
+
+namespace kidsums {
 
 namespace scenes {
 
@@ -32,12 +34,12 @@ void build_timed(eng::Engine& e) {
   cam.add<game2>();
 
   // Where the result picture appears; hidden when it does.
-  e.CreateObject("k", {7, 0, 0}).add_sprite("le/k", {2, 2});  // 192 px
+  e.create_object("k", {7, 0, 0}).add_sprite("le/k", {2, 2});  // 192 px
 
-  eng::GameObject& timer = e.CreateObject("Timer");
+  eng::GameObject& timer = e.create_object("Timer");
   eng::Text& text = timer.add_text();
   text.rect = {{0.5f, 0.5f}, layout_offset({7.1f, -2.35f}), {110, 90}};
-  text.set_fontSize(52);
+  text.set_font_size(52);
   timer.add<countt>().startText = &text;
 
   add_home_button(e);
@@ -50,3 +52,5 @@ void register_timed(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -2,9 +2,8 @@
 // the play button and the mark of the last lesson, the store links and the exit button, at
 // the places of menu/menu_layout.h; picture buttons to the other play scenes in the
 // bottom-right corner, the banner at the bottom left.
-#include "menu/main_menu.h"
-
 #include "ads/banner.h"
+#include "menu/main_menu.h"
 #include "menu/mark.h"
 #include "menu/menu_layout.h"
 #include "menu/options.h"
@@ -14,6 +13,8 @@
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "state/scene_names.h"
+
+namespace kidsums {
 
 namespace scenes {
 
@@ -30,7 +31,7 @@ eng::UiRect at(const char* name) {
 eng::Text& add_label(eng::GameObject& o, eng::UiRect rect, int size) {
   eng::Text& text = o.add_text();
   text.rect = rect;
-  text.set_fontSize(size);
+  text.set_font_size(size);
   return text;
 }
 
@@ -38,7 +39,7 @@ eng::Text& add_label(eng::GameObject& o, eng::UiRect rect, int size) {
 template <class B, class Base>
 B& labelled_button(eng::Engine& e, const std::string& name, void (Base::*click)(), eng::UiRect rect,
                    int font_size) {
-  eng::GameObject& o = e.CreateObject(name);
+  eng::GameObject& o = e.create_object(name);
   eng::Image& image = o.add_image();
   image.rect = rect;
   image.set_picture(kButtonPicture);
@@ -53,7 +54,7 @@ B& labelled_button(eng::Engine& e, const std::string& name, void (Base::*click)(
 template <class B>
 void picture_button(eng::Engine& e, const std::string& name, const std::string& picture,
                     eng::UiRect rect) {
-  eng::GameObject& o = e.CreateObject(name);
+  eng::GameObject& o = e.create_object(name);
   eng::Image& image = o.add_image();
   image.rect = rect;
   image.set_picture(picture);  // kept when the picture of the language is missing
@@ -65,9 +66,9 @@ void picture_button(eng::Engine& e, const std::string& name, const std::string& 
 void build_menu(eng::Engine& e) {
   add_main_camera(e);
   add_background(e, "bg/menu");
-  e.CreateObject("Mainmenu").add<Mainmenu>();
+  e.create_object("Mainmenu").add<Mainmenu>();
 
-  eng::GameObject& prompt = e.CreateObject("Prompt");
+  eng::GameObject& prompt = e.create_object("Prompt");
   add_label(prompt, at("Prompt"), 28);
   prompt.add<Lab_>().gtext = &prompt;
 
@@ -77,12 +78,12 @@ void build_menu(eng::Engine& e) {
 
   labelled_button<But>(e, "Firework", &But::Func, at("Firework"), 22);
   picture_button<Buttonst>(e, "Play", "pl_en", at("Play"));
-  eng::GameObject& mark = e.CreateObject("Mark");
+  eng::GameObject& mark = e.create_object("Mark");
   eng::Text& mark_text = add_label(mark, at("Mark"), 18);
   mark.add<Ba>().Scoretext = &mark_text;
 
   labelled_button<But1>(e, "RemoveAds", &But1::Fun, at("RemoveAds"), 15);
-  eng::GameObject& store = e.CreateObject("StoreLink");
+  eng::GameObject& store = e.create_object("StoreLink");
   eng::UiRect store_rect = at("StoreLink");
   store.add_image().rect = store_rect;
   store.image()->set_picture("menu/store");
@@ -96,7 +97,7 @@ void build_menu(eng::Engine& e) {
     add_nav_button(e, name, std::string("nav/") + scene, scene, at(name.c_str()));
   }
 
-  e.CreateObject("Banner").add<u1>();
+  e.create_object("Banner").add<u1>();
 }
 
 }  // namespace
@@ -106,3 +107,5 @@ void register_main_menu(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

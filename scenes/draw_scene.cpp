@@ -1,9 +1,11 @@
 // The line-drawing scene "draw": one line drawn with the finger, on a light background.
-#include "extras/DrawLine.h"
+#include "extras/draw_line.h"
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "state/scene_names.h"
+
+namespace kidsums {
 
 namespace scenes {
 
@@ -11,9 +13,11 @@ void register_draw(eng::Engine& engine) {
   engine.register_scene(scene_names::kDraw, [](eng::Engine& e) {
     // Light, but not so light that the additive green and red vanish in it.
     add_main_camera(e).camera()->background = {0.62f, 0.58f, 0.78f, 1};
-    e.CreateObject("DrawLine").add<DrawLine>();
+    e.create_object("DrawLine").add<DrawLine>();
     add_home_button(e);
   });
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

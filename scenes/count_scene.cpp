@@ -6,6 +6,8 @@
 #include "scenes/scenes.h"
 #include "state/scene_names.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 void register_count(eng::Engine& engine) {
@@ -25,7 +27,7 @@ void register_count(eng::Engine& engine) {
                                    {"star", {3, -2.6f, 0}},    {"sun", {6, -1.7f, 0}}};
     constexpr float kSize = 154.f / kPicturePixelsPerUnit;  // the pictures are 154 px
     for (const Thing& t : things) {
-      eng::GameObject& o = e.CreateObject(t.name, t.at);
+      eng::GameObject& o = e.create_object(t.name, t.at);
       o.add_sprite(std::string("count/") + t.name, {kSize, kSize});
       o.add_collider({kSize, kSize});
     }
@@ -34,3 +36,5 @@ void register_count(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

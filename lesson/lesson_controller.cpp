@@ -1,13 +1,15 @@
-#include "lesson/LessonController.h"
+#include "lesson/lesson_controller.h"
 
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
 #include <utility>
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 #include "lesson/z_ras.h"
-#include "state/GameManager.h"
+#include "state/game_manager.h"
+
+namespace kidsums {
 
 namespace {
 
@@ -70,7 +72,7 @@ void LessonController::Gener_pr3() {
   take(lesson::generate_class3(*variant_, lesson::banks_of(engine()), engine().random()), 3);
 }
 
-void LessonController::Awake() {
+void LessonController::awake() {
   names_an = GetLanguage() == DisplayLanguage::Russian ? kAnimalsRussian : kAnimalsShort;
   num_animal = draw(0.f, 7.9f);
   num_chis = num_animal;
@@ -89,7 +91,7 @@ void LessonController::Awake() {
       break;  // no class chosen: the record keeps its initial values
   }
   num_chis = ot;
-  if (eng::GameObject* board = engine().Find(kBoard))
+  if (eng::GameObject* board = engine().find(kBoard))
     board->set_position({0, 1.5f, -0.1f});
   else
     engine().report_missing(eng::ResourceKind::Object, kBoard);
@@ -130,19 +132,19 @@ void LessonController::lay_out_cards() {
   for (std::int32_t v : slots) {
     posx += 3;
     std::string value = std::to_string(v);
-    if (eng::GameObject* card = engine().Instantiate("kards/kard" + value, {posx, posy, 0}))
+    if (eng::GameObject* card = engine().instantiate("kards/kard" + value, {posx, posy, 0}))
       card->set_name("Ka" + value);
   }
 }
 
-void LessonController::Start() {
+void LessonController::start() {
   if (!variant_->gui) {
     highsc = GameManager::Instance().GetBa();
     text = gtext ? gtext->text() : nullptr;
     if (!text) engine().report_missing(eng::ResourceKind::Object, "question label (gtext)");
     if (variant_->writes_hig) {
-      engine().prefs().SetInt("hig", highsc);
-      engine().prefs().Save();
+      engine().prefs().set_int("hig", highsc);
+      engine().prefs().save();
     }
   }
   posx = -5;
@@ -158,23 +160,23 @@ void LessonController::Start() {
   slots[0] = slots[static_cast<std::size_t>(rr)];
   slots[static_cast<std::size_t>(rr)] = temp;
   lay_out_cards();
-  engine().PlayClipAtPoint(variant_->prompt, {0, 0, 0});
+  engine().play_clip_at_point(variant_->prompt, {0, 0, 0});
   if (!variant_->gui && text) {
     bool small =
         ds == lesson::kMissingNumber || ds == lesson::kInsertSign || ds == lesson::kBankProblem;
-    text->set_fontSize(small ? 17 : 70);
+    text->set_font_size(small ? 17 : 70);
     text->set_text(prim);
   }
   board_layout_.place(engine(), kBoard, variant_->gui ? nullptr : text, board_reach);
 }
 
-void LessonController::Update() {
+void LessonController::update() {
   board_layout_.place(engine(), kBoard, variant_->gui ? nullptr : text, board_reach);
-  if (engine().platform_name() == "Android" && engine().input().GetKeyUp(eng::Key::Escape))
-    engine().Quit();
+  if (engine().platform_name() == "Android" && engine().input().get_key_up(eng::Key::Escape))
+    engine().quit();
 }
 
-void LessonController::OnGUI() {
+void LessonController::on_gui() {
   if (!variant_->gui) return;
   eng::GUISkin* skin = mySkin;
   if (!skin) {
@@ -184,7 +186,7 @@ void LessonController::OnGUI() {
   }
   eng::Gui& gui = engine().gui();
   gui.set_skin(skin);
-  eng::GUIStyle& style = skin->GetStyle("label");
+  eng::GUIStyle& style = skin->get_style("label");
   float k = z_ras::koff;
   if (GetLanguage() == DisplayLanguage::Russian) {
     k = std::max(k, 1.f);
@@ -192,27 +194,27 @@ void LessonController::OnGUI() {
     float cx = static_cast<float>(engine().screen_width() / 2);
     float cy = static_cast<float>(engine().screen_height() / 2);
     if (ds == lesson::kBankProblem) {
-      style.fontSize = 16 * n;
-      gui.BeginGroup({cx - 200 * k, cy - 110 * k, 500 * k, 120 * k});
-      gui.Label({50, 0, 300 * k, 120 * k}, " " + prim, style);
-      gui.EndGroup();
+      style.font_size = 16 * n;
+      gui.begin_group({cx - 200 * k, cy - 110 * k, 500 * k, 120 * k});
+      gui.label({50, 0, 300 * k, 120 * k}, " " + prim, style);
+      gui.end_group();
     } else {
-      gui.BeginGroup({cx - 200 * k, cy - 100 * k, 500 * k, 100 * k});
-      style.fontSize = 70 * n;
-      gui.Label({0, 0, 500 * k, 100 * k}, " " + prim, style);
-      gui.EndGroup();
+      gui.begin_group({cx - 200 * k, cy - 100 * k, 500 * k, 100 * k});
+      style.font_size = 70 * n;
+      gui.label({0, 0, 500 * k, 100 * k}, " " + prim, style);
+      gui.end_group();
     }
   } else {
     std::size_t row = static_cast<std::size_t>(std::clamp(num_animal, 0, 7));
-    gui.Label({250, 50, 200, 30}, "How many " + names_an[row][1] + "?", style);
-    gui.Label({550, 50, 200, 30}, " " + std::to_string(num_chis), style);
+    gui.label({250, 50, 200, 30}, "How many " + names_an[row][1] + "?", style);
+    gui.label({550, 50, 200, 30}, " " + std::to_string(num_chis), style);
   }
 }
 
-void LessonController::OnDestroy() {
+void LessonController::on_destroy() {
   if (!variant_->writes_highscore) return;
-  engine().prefs().SetInt("highscore", highsc);
-  engine().prefs().Save();
+  engine().prefs().set_int("highscore", highsc);
+  engine().prefs().save();
 }
 
 namespace {
@@ -260,3 +262,5 @@ LessonController* enabled_lesson_controller(const eng::GameObject& object) {
     if (auto* c = dynamic_cast<LessonController*>(b.get()); c && c->enabled()) return c;
   return nullptr;
 }
+
+}  // namespace kidsums

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "lesson/Generators.h"
-#include "lesson/LessonVariant.h"
 #include "lesson/board_layout.h"
+#include "lesson/generators.h"
+#include "lesson/lesson_variant.h"
 #include "platform/engine.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+namespace kidsums {
 
 class LessonController : public eng::Behaviour {
  public:
@@ -46,16 +48,16 @@ class LessonController : public eng::Behaviour {
   const LessonVariant& variant() const { return *variant_; }
 
   // Creation: the animal row, the class level, the exercise, the board's place.
-  void Awake() override;
+  void awake() override;
   // Set-up: the mark (scored variants), the answer values, the cards, the prompt, the question.
-  void Start() override;
+  void start() override;
   // The quit key: the back key on Android; the question kept on the board when the window's
   // shape changes.
-  void Update() override;
+  void update() override;
   // GUI variants: the question drawn in the immediate-mode GUI.
-  void OnGUI() override;
+  void on_gui() override;
   // Scored variants: the mark of the set-up stored under "highscore".
-  void OnDestroy() override;
+  void on_destroy() override;
 
   // The generators of class levels 1, 2 and 3; they set ds, ot and prim (and lis for a word
   // problem).
@@ -104,3 +106,5 @@ LessonController* lesson_variant_for(const eng::GameObject& object, DisplayLangu
 
 // The enabled lesson controller on that object (any of the twelve), or null.
 LessonController* enabled_lesson_controller(const eng::GameObject& object);
+
+}  // namespace kidsums

@@ -1,4 +1,4 @@
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
 
 #include <charconv>
 #include <memory>
@@ -7,6 +7,8 @@
 #include "platform/data_root.h"
 #include "platform/files.h"
 #include "state/game_context.h"
+
+namespace kidsums {
 
 namespace lesson {
 
@@ -114,3 +116,5 @@ const Banks& banks_of(eng::Engine& engine) {
 }
 
 }  // namespace lesson
+
+}  // namespace kidsums

@@ -5,15 +5,17 @@
 #include "scenes/scenes.h"
 #include "state/scene_names.h"
 
+namespace kidsums {
+
 namespace scenes {
 
 namespace {
 
 void stroke_line(eng::LineRenderer& line, eng::Color colour) {
   line.material.shader = "Sprites/Default";
-  line.startWidth = line.endWidth = 0.2f;
-  line.startColor = line.endColor = colour;
-  line.useWorldSpace = true;
+  line.start_width = line.end_width = 0.2f;
+  line.start_color = line.end_color = colour;
+  line.use_world_space = true;
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ void register_paint(eng::Engine& engine) {
   });
   engine.register_scene(scene_names::kPaint, [](eng::Engine& e) {
     add_main_camera(e).camera()->background = {1, 0.97f, 0.88f, 1};
-    eng::GameObject& brush = e.CreateObject("Brush");
+    eng::GameObject& brush = e.create_object("Brush");
     stroke_line(brush.add_line(), {1, 0.55f, 0.1f, 1});  // the open stroke: orange
     brush.add<ine>();
     add_home_button(e);
@@ -32,3 +34,5 @@ void register_paint(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

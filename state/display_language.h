@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace kidsums {
+
 enum class DisplayLanguage {
   Russian,
   German,
@@ -61,3 +63,5 @@ template <class T>
 const T& pick(const PerLanguage<T>& table, DisplayLanguage lang) {
   return table[static_cast<std::size_t>(lang)];
 }
+
+}  // namespace kidsums

@@ -1,9 +1,11 @@
-#include "state/GameManager.h"
+#include "state/game_manager.h"
 
 #include <algorithm>
 #include <string>
 
 #include "state/game_context.h"
+
+namespace kidsums {
 
 const char* to_string(GameState s) {
   switch (s) {
@@ -38,8 +40,8 @@ GameManager& GameManager::Instance() {
   eng::Engine& engine = eng::Engine::current();
   GameContext& context = GameContext::of(engine);
   if (context.manager) return *context.manager;
-  eng::GameObject& object = engine.CreateObject("[GameManager]");
-  object.DontDestroyOnLoad();
+  eng::GameObject& object = engine.create_object("[GameManager]");
+  object.dont_destroy_on_load();
   context.manager = &object.add<GameManager>();
   return *context.manager;
 }
@@ -48,7 +50,7 @@ GameManager* GameManager::existing() {
   return GameContext::current().manager;
 }
 
-void GameManager::OnDestroy() {
+void GameManager::on_destroy() {
   GameContext& context = GameContext::of(engine());
   if (context.manager == this) context.manager = nullptr;
 }
@@ -67,26 +69,28 @@ void GameManager::SetGameState(GameState state) {
 std::int32_t GameManager::GetBa() {
   // In 64 bits: a long run must not overflow Ba × 10.
   auto mark = static_cast<std::int32_t>(B1 == 0 ? 0 : (std::int64_t{Ba} * 10) / B1);
-  engine().Log(std::to_string(mark));
+  engine().log(std::to_string(mark));
   return mark;
 }
 
-void GameManagerTest::Awake() {
+void GameManagerTest::awake() {
   GM = &GameManager::Instance();
   subscription_ = GM->OnStateChange.subscribe(guard([this] { HandleOnStateChange(); }));
-  engine().Log(std::string("Current game state when Awakes: ") + to_string(GM->gameState));
+  engine().log(std::string("Current game state when Awakes: ") + to_string(GM->gameState));
   GM->SetGameState(GameState::Intro);
   GM->SetGameState(GameState::Game);
 }
 
-void GameManagerTest::Start() {
-  engine().Log(std::string("Current game state when Starts: ") + to_string(GM->gameState));
+void GameManagerTest::start() {
+  engine().log(std::string("Current game state when Starts: ") + to_string(GM->gameState));
 }
 
-void GameManagerTest::OnDestroy() {
+void GameManagerTest::on_destroy() {
   if (GameManager* gm = GameManager::existing()) gm->OnStateChange.unsubscribe(subscription_);
 }
 
 void GameManagerTest::HandleOnStateChange() {
-  engine().Log(std::string("Handling state change to: ") + to_string(GM->gameState));
+  engine().log(std::string("Handling state change to: ") + to_string(GM->gameState));
 }
+
+}  // namespace kidsums

@@ -8,6 +8,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 enum class GameState : std::int32_t { NullState = 0, Intro = 1, MainMenu = 2, Game = 3 };
 const char* to_string(GameState s);
 
@@ -34,7 +36,7 @@ class GameManager : public eng::Behaviour {
   static GameManager& Instance();
 
   GameManager() { F = 1; }
-  void OnDestroy() override;
+  void on_destroy() override;
 
   std::int32_t GetFirst();
   void SetGameState(GameState state);
@@ -67,9 +69,9 @@ class GameManager : public eng::Behaviour {
 class GameManagerTest : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(GameManagerTest)
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
+  void awake() override;
+  void start() override;
+  void on_destroy() override;
   void HandleOnStateChange();
 
   GameManager* GM = nullptr;
@@ -80,3 +82,5 @@ class GameManagerTest : public eng::Behaviour {
  private:
   int subscription_ = 0;
 };
+
+}  // namespace kidsums

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+namespace kidsums {
 
 struct LessonVariant {
   const char* type;              // the behaviour's type name, e.g. "NewPref4"
@@ -28,3 +30,5 @@ const std::array<LessonVariant, kVariantCount>& lesson_variants();
 
 // The scored variant of a display language (NewPref3 for English).
 const LessonVariant& scored_variant(DisplayLanguage lang);
+
+}  // namespace kidsums

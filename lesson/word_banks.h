@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
+
+namespace kidsums {
 
 namespace lesson {
 
@@ -62,3 +64,5 @@ std::shared_ptr<const Banks> load_game_banks();
 const Banks& banks_of(eng::Engine& engine);
 
 }  // namespace lesson
+
+}  // namespace kidsums

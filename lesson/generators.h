@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "lesson/Banks.h"
-#include "lesson/LessonVariant.h"
+#include "lesson/lesson_variant.h"
+#include "lesson/word_banks.h"
 #include "platform/random.h"
+
+namespace kidsums {
 
 namespace lesson {
 
@@ -44,7 +46,7 @@ struct Exercise {
 
 // (int) of a draw from [lo, hi]: truncation toward zero.
 inline std::int32_t draw(eng::Random& random, float lo, float hi) {
-  return static_cast<std::int32_t>(random.Range(lo, hi));
+  return static_cast<std::int32_t>(random.range(lo, hi));
 }
 
 Exercise generate_class1(const LessonVariant& v, eng::Random& random);
@@ -56,3 +58,5 @@ Exercise generate_class3(const LessonVariant& v, const Banks& banks, eng::Random
 Exercise generate(int class_level, const LessonVariant& v, const Banks& banks, eng::Random& random);
 
 }  // namespace lesson
+
+}  // namespace kidsums

@@ -1,11 +1,12 @@
 // The interstitial gates: "gate", the way back to the menu that play scenes take, and
 // "gate_test", its twin on the advertising network's test unit.
 #include "ads/gate.h"
-
 #include "scenes/background.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "state/scene_names.h"
+
+namespace kidsums {
 
 namespace scenes {
 
@@ -15,7 +16,7 @@ template <class Gate>
 void build_gate(eng::Engine& e) {
   add_main_camera(e);
   add_background(e, "bg/menu");
-  e.CreateObject("Gate").add<Gate>();
+  e.create_object("Gate").add<Gate>();
 }
 
 }  // namespace
@@ -26,3 +27,5 @@ void register_gate(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums

@@ -1,6 +1,8 @@
-#include "lesson/Generators.h"
+#include "lesson/generators.h"
 
-#include "lesson/Banks.h"
+#include "lesson/word_banks.h"
+
+namespace kidsums {
 
 namespace lesson {
 
@@ -277,3 +279,5 @@ Exercise generate(int class_level, const LessonVariant& v, const Banks& banks,
 }
 
 }  // namespace lesson
+
+}  // namespace kidsums

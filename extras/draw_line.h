@@ -7,6 +7,8 @@
 
 #include "platform/engine.h"
 
+namespace kidsums {
+
 class DrawLine : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(DrawLine)
@@ -19,8 +21,8 @@ class DrawLine : public eng::Behaviour {
   static constexpr eng::Color kDrawing{0, 1, 0, 1};
   static constexpr eng::Color kCollided{1, 0, 0, 1};
 
-  void Awake() override;
-  void Update() override;
+  void awake() override;
+  void update() override;
 
   // Whether the newest segment meets an earlier one (the one just before it never counts).
   bool isLineCollide() const;
@@ -38,3 +40,5 @@ class DrawLine : public eng::Behaviour {
  private:
   void set_colour(eng::Color c);
 };
+
+}  // namespace kidsums

@@ -1,10 +1,12 @@
-#include "state/DisplayLanguage.h"
+#include "state/display_language.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "platform/engine.h"
+
+namespace kidsums {
 
 namespace {
 
@@ -84,3 +86,5 @@ const LanguageResources& resources(DisplayLanguage lang) {
   }};
   return pick(table, lang);
 }
+
+}  // namespace kidsums

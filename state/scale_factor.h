@@ -3,6 +3,10 @@
 
 #include "platform/components.h"
 
+namespace kidsums {
+
 inline float scale_factor(int screen_height) {
   return static_cast<float>(screen_height) / eng::kLayoutHeight;
 }
+
+}  // namespace kidsums

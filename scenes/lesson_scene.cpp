@@ -2,13 +2,15 @@
 // selector first, so that it decides which variant runs), the question label, the board and
 // the background. "gui_lesson": a lesson that shows its question in the immediate-mode GUI,
 // with the GUI variant NewPref1 as the only, enabled, controller.
-#include "lesson/LessonController.h"
+#include "lesson/lesson_controller.h"
 #include "lesson/z_ras.h"
 #include "scenes/background.h"
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
 #include "state/scene_names.h"
+
+namespace kidsums {
 
 namespace scenes {
 
@@ -58,3 +60,5 @@ void register_lesson(eng::Engine& engine) {
 }
 
 }  // namespace scenes
+
+}  // namespace kidsums
