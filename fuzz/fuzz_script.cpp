@@ -7,8 +7,6 @@
 
 #include "app/headless_game.h"
 
-using namespace kidsums;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;
   std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));

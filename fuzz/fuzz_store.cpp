@@ -7,8 +7,6 @@
 
 #include "platform/store.h"
 
-using namespace kidsums;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   try {
