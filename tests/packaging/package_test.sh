@@ -30,8 +30,8 @@ done
 
 share="$root/usr/share"
 desktop-file-validate "$share/applications/ru.brambleworks.kidsums.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$share/metainfo/ru.brambleworks.kidsums.metainfo.xml" >/dev/null ||
-  fail "AppStream data"
+# The tree's AppStream data, with its menu entry and icons as the software centres see them.
+appstreamcli validate-tree --no-net "$root/usr" >/dev/null || fail "AppStream data"
 for size in 16 24 32 48 64 128 256; do
   png="$share/icons/hicolor/${size}x${size}/apps/ru.brambleworks.kidsums.png"
   # A PNG's width and height are the big-endian words at bytes 16 and 20.
