@@ -1,6 +1,7 @@
 // kidsums: the arithmetic trainer. Without arguments it plays in a window; --headless runs a
 // scenario script and writes its trace; --render draws one into pictures; --stats prints the
 // shares of the exercises the lesson draws.
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,19 +17,45 @@ using namespace kidsums;
 
 namespace {
 
+// One line of the usage text: the flag with its operands, and what it does. Every flag the
+// program takes has its line here (or in the settings' own list); a test holds the parsers to it.
+struct OptionLine {
+  const char* flag;
+  const char* text;
+};
+
+// The commands: the first argument names one; without any the game plays in a window.
+constexpr OptionLine kCommands[] = {
+    {"--headless SCRIPT", "run a scenario script, its trace on standard output (\"-\": stdin)"},
+    {"--render DIR SCRIPT", "the same, each screenshot drawn off screen into DIR/NAME.png"},
+    {"--stats CLASS LANG N", "shares of the kinds and bank rows of N exercises"},
+    {"--help, -h", "this text"},
+    {"--version", "the program's name and version"},
+};
+
+// The options of play in a window.
+constexpr OptionLine kWindowOptions[] = {
+    {"--size WxH", "the window's size in pixels (default 800x480)"},
+    {"--fullscreen", "fill the screen"},
+    {"--lang TAG", "the display language as a locale tag (de, ar-EG, zh-CN ...)"},
+    {"--seed N", "pose the exercises of an earlier run (its log names the seed)"},
+    {"--verbose", "print the log on the terminal too"},
+    {"--record FILE", "write the game as a script that --headless replays"},
+};
+
+void print_lines(std::ostream& out, const OptionLine* begin, const OptionLine* end) {
+  for (const OptionLine* line = begin; line != end; ++line)
+    out << "  " << std::left << std::setw(26) << line->flag << ' ' << line->text << '\n';
+}
+
 void usage(std::ostream& out) {
-  out << "usage: kidsums [--size WxH] [--fullscreen] [--lang TAG] [--seed N] [--verbose] "
-         "[--record FILE] [SETTINGS]\n"
-         "                                     play in a window; --seed N poses the exercises of\n"
-         "                                     an earlier run (its log names the seed), --verbose\n"
-         "                                     prints the log on the terminal too, --record FILE\n"
-         "                                     writes the game as a script that --headless "
-         "replays\n"
-         "       kidsums --headless SCRIPT     run a scenario script (\"-\": standard input)\n"
-         "       kidsums --render DIR SCRIPT   the same, screenshots drawn into DIR/NAME.png\n"
-         "       kidsums --stats CLASS LANG N  shares of the kinds and bank rows of N exercises\n"
-         "SETTINGS:\n"
-      << app::kSettingsUsage;
+  out << "usage: kidsums [OPTION]...   play in a window\n"
+         "       kidsums COMMAND\n"
+         "commands:\n";
+  print_lines(out, std::begin(kCommands), std::end(kCommands));
+  out << "options:\n";
+  print_lines(out, std::begin(kWindowOptions), std::end(kWindowOptions));
+  out << app::kSettingsUsage;
 }
 
 }  // namespace
@@ -43,6 +70,10 @@ int main(int argc, char** argv) {
     return run_stats({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     usage(std::cout);
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--version") {
+    std::cout << "kidsums " << KIDSUMS_VERSION << '\n';
     return 0;
   }
 #ifdef KIDSUMS_HAVE_SDL

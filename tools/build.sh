@@ -5,5 +5,6 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
 build="${BUILD_DIR:-$root/build}"
-(cd "$root" && cmake --preset default -B "$build" >/dev/null)
+# The tests and benchmarks on, also where tools/play.sh configured the folder without them.
+(cd "$root" && cmake --preset default -B "$build" -DKIDSUMS_TESTS=ON -DKIDSUMS_BENCH=ON >/dev/null)
 cmake --build "$build" -j "${JOBS:-$(nproc)}"

@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and playing kidsums need, if missing.
+# Installs the Debian packages kidsums needs, if missing: `setup.sh play` only what building and
+# playing the game need, `setup.sh package` that and what making and checking the Debian package
+# needs, `setup.sh` everything, the tests' tools too.
 set -euo pipefail
 
-packages=(
-  g++ clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+play=(
+  g++ cmake ninja-build pkg-config nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfribidi-dev libunibreak-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
 )
+package=(dpkg-dev lintian desktop-file-utils appstream)
+test=(
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+case "${1:-all}" in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  all) packages=("${play[@]}" "${package[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: setup.sh [play|package]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
