@@ -1,5 +1,6 @@
 #include "lesson/answer_stars.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kidsums {
@@ -25,11 +26,11 @@ void AnswerStars::update() {
   // Without a manager there is no answer yet; none is made here just to look.
   const GameManager* gm = GameManager::existing();
   std::size_t answers = gm ? gm->recent.size() : 0;
+  float middle = static_cast<float>(std::max<std::size_t>(answers, 1) - 1) / 2;
   for (std::size_t i = 0; i < stars.size(); ++i) {
     eng::GameObject* star = stars[i];
     if (!star || !star->sprite()) continue;
-    float x = (static_cast<float>(i) - static_cast<float>(stars.size() - 1) / 2) * kStep;
-    star->set_position({x, y, 0});
+    star->set_position({(static_cast<float>(i) - middle) * kStep, y, 0});
     star->sprite()->tint = i < answers ? (gm->recent[i] ? kRight : kWrong) : kNone;
   }
 }

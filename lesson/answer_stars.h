@@ -1,5 +1,5 @@
-// The row of the last answers of the running score, under the board: a gold star for each
-// right answer, a grey one for each wrong one, the newest on the right, so that the child
+// The row of the last answers of the running score, centred under the board: a gold star for
+// each right answer, a grey one for each wrong one, the newest on the right, so that the child
 // sees how it is going in a lesson that has no end. The row stands between the board and the
 // cards where there is room for it, and under the cards in a window too tall for that (the
 // board then grows down to the cards).

@@ -157,6 +157,7 @@ TEST(AnswerLook, TheRowShowsTheLastTenAnswersOfTheRunOncePerTap) {
   l.h.tap_object(l.wrong_card());
   l.h.frame();
   EXPECT_EQ(tints(), "W.........");
+  EXPECT_FLOAT_EQ(l.h.engine.find("Star1")->position().x, 0);  // the row is centred
   std::string want = "W";
   // Right answers reload the lesson; the row goes on in the new one.
   for (int i = 0; i < 11; ++i) {
