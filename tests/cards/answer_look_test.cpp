@@ -202,3 +202,31 @@ TEST(AnswerLook, TheRowStandsUnderTheBoardInEveryWindowShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lesson that draws its question in the GUI pass completes it there.
+TEST(AnswerLook, TheGuiLessonShowsTheCompletedQuestionToo) {
+  Harness h;
+  scenes::register_game(h.engine);
+  h.backend.set_language("ru");
+  h.engine.random().seed(4);
+  GameManager::Instance().SetType(1);
+  GameManager::Instance().SetF(0);
+  h.engine.load_scene("gui_lesson");
+  h.frame();
+  LessonController* lesson = enabled_lesson_controller(*h.engine.find("Main Camera"));
+  ASSERT_NE(lesson, nullptr);
+  auto shows = [&](const std::string& text) {
+    for (const eng::GuiLabel& l : h.engine.gui().labels())
+      if (l.text == " " + text) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows(lesson->prim));
+  std::string done = lesson::completed_question(lesson->prim, lesson->ds, lesson->ot);
+  h.tap_object("Ka" + std::to_string(lesson->num_chis));
+  EXPECT_TRUE(shows(done));
+  EXPECT_FALSE(shows(lesson->prim));
+}
+
+}  // namespace
