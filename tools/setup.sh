@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfribidi-dev libunibreak-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
+  python3-pil
 )
 
 missing=()
