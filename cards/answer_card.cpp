@@ -4,6 +4,7 @@
 
 #include "cards/right_answer.h"
 #include "cards/tap.h"
+#include "lesson/lesson_controller.h"
 
 namespace kidsums {
 
@@ -15,7 +16,8 @@ const eng::Vec3 kPress{0.1f, -0.1f, 0};
 
 void AnswerCard::start() {
   anim = false;
-  if (auto right = lesson_right_answer(engine())) num_chis = *right;
+  lesson_ = answering_lesson(engine());
+  if (lesson_) num_chis = lesson_->num_chis;
 }
 
 void AnswerCard::update() {
@@ -39,9 +41,9 @@ void AnswerCard::handle_tap(eng::GameObject& tapped) {
   WithDelay(tapped.id());
   if (name_go.find("Ka") == std::string::npos) return;  // not a card
   if (name_go == "Ka" + std::to_string(num_chis))
-    right_answer();
+    right_answer(tapped);
   else
-    wrong_answer();
+    wrong_answer(tapped);
 }
 
 void AnswerCard::WithDelay(std::uint64_t moved) {

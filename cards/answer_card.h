@@ -11,6 +11,8 @@
 
 namespace kidsums {
 
+class LessonController;
+
 namespace cards {
 
 class AnswerCard : public eng::Behaviour {
@@ -24,10 +26,14 @@ class AnswerCard : public eng::Behaviour {
   bool anim = false;          // a tap was handled in the last frame
 
  protected:
-  virtual void right_answer() = 0;
-  virtual void wrong_answer() = 0;
+  // The tapped card is passed on: every card handles every tap, and a card may show the
+  // answer on the card that was tapped.
+  virtual void right_answer(eng::GameObject& tapped) = 0;
+  virtual void wrong_answer(eng::GameObject& tapped) = 0;
   // Runs after the undo of a press movement.
   virtual void pressed_back() {}
+
+  LessonController* lesson_ = nullptr;  // whose right answer was copied at set-up
 
  private:
   void handle_tap(eng::GameObject& tapped);

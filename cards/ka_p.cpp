@@ -1,5 +1,6 @@
 #include "cards/ka_p.h"
 
+#include "lesson/lesson_controller.h"
 #include "state/display_language.h"
 #include "state/game_manager.h"
 #include "state/scene_names.h"
@@ -13,22 +14,32 @@ constexpr double kReloadAfterShow = 7;    // Next1: after the firework
 constexpr double kReloadWithoutShow = 2;  // Next3
 }  // namespace
 
-void ka_p::right_answer() {
+void ka_p::update() {
+  AnswerCard::update();
+  look_.update(game_object());
+}
+
+void ka_p::right_answer(eng::GameObject& tapped) {
+  if (&tapped == &game_object()) look_.right(tapped);
   engine().log("name: kard" + std::to_string(num_chis));
   load_voice(resources(GetLanguage()).right_voice);
   GameManager& gm = GameManager::Instance();
   gm.SetBa(1);
+  gm.note_answer(true);
   play_voice();
   if (gm.GetF() == 1)
     Next2();
   else
     Next3();
+  if (lesson_) lesson_->show_answered();
 }
 
-void ka_p::wrong_answer() {
+void ka_p::wrong_answer(eng::GameObject& tapped) {
+  if (&tapped == &game_object()) look_.wrong(tapped);
   load_voice(resources(GetLanguage()).wrong_voice);
   play_voice();
   GameManager::Instance().SetBa(0);
+  GameManager::Instance().note_answer(false);
   engine().log("0");
 }
 

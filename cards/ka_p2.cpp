@@ -4,12 +4,12 @@
 
 namespace kidsums {
 
-void ka_p2::right_answer() {
+void ka_p2::right_answer(eng::GameObject& /*tapped*/) {
   engine().log("name: kard" + std::to_string(num_chis));
   report(1);
 }
 
-void ka_p2::wrong_answer() {
+void ka_p2::wrong_answer(eng::GameObject& /*tapped*/) {
   report(2);
   engine().log("0");
 }

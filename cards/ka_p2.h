@@ -12,8 +12,8 @@ class ka_p2 : public cards::AnswerCard {
   KIDSUMS_BEHAVIOUR(ka_p2)
 
  private:
-  void right_answer() override;
-  void wrong_answer() override;
+  void right_answer(eng::GameObject& tapped) override;
+  void wrong_answer(eng::GameObject& tapped) override;
   void pressed_back() override;
   void report(int outcome);
 };

@@ -7,11 +7,11 @@ namespace kidsums {
 
 namespace cards {
 
-std::optional<std::int32_t> lesson_right_answer(eng::Engine& e) {
+LessonController* answering_lesson(eng::Engine& e) {
   eng::GameObject* camera = e.find("Main Camera");
   if (!camera) {
     e.report_missing(eng::ResourceKind::Object, "Main Camera");
-    return std::nullopt;
+    return nullptr;
   }
   LessonController* lesson = lesson_variant_for(*camera, GetLanguage());
   // The timed scene holds only the Russian and the English variant, and the GUI lesson only
@@ -19,11 +19,13 @@ std::optional<std::int32_t> lesson_right_answer(eng::Engine& e) {
   // controller that is enabled is the one that laid out the cards, so its right answer is the
   // one on them; without it the child could never answer right.
   if (!lesson) lesson = enabled_lesson_controller(*camera);
-  if (!lesson) {
-    e.report_missing(eng::ResourceKind::Object, "Main Camera: lesson controller");
-    return std::nullopt;
-  }
-  return lesson->num_chis;
+  if (!lesson) e.report_missing(eng::ResourceKind::Object, "Main Camera: lesson controller");
+  return lesson;
+}
+
+std::optional<std::int32_t> lesson_right_answer(eng::Engine& e) {
+  if (LessonController* lesson = answering_lesson(e)) return lesson->num_chis;
+  return std::nullopt;
 }
 
 }  // namespace cards

@@ -9,10 +9,15 @@
 
 namespace kidsums {
 
+class LessonController;
+
 namespace cards {
 
-// The right answer of the exercise posed on "Main Camera"; nullopt, reported missing, when
-// there is no such object or no lesson controller on it.
+// The lesson controller whose exercise the cards answer, on "Main Camera"; null, reported
+// missing, when there is no such object or no lesson controller on it.
+LessonController* answering_lesson(eng::Engine& e);
+
+// The right answer of that controller's exercise; nullopt when there is none.
 std::optional<std::int32_t> lesson_right_answer(eng::Engine& e);
 
 }  // namespace cards

@@ -1,6 +1,9 @@
 #include "cards/tap_counting.h"
 
+#include <algorithm>
+
 #include "cards/tap.h"
+#include "state/display_language.h"
 
 namespace kidsums {
 
@@ -19,6 +22,29 @@ void anima::update() {
   engine().play_clip_at_point("sound/sound" + std::to_string(kart->count), {0, 0, 0});
   // The first object of that name, which need not be the tapped one.
   if (eng::GameObject* gone = engine().find(name_go)) engine().destroy(*gone);
+}
+
+void CountShow::update() {
+  eng::GameObject* camera = engine().find("Main Camera");
+  const Kart* kart = camera ? camera->get<Kart>() : nullptr;
+  if (!kart || kart->count == shown_) return;
+  shown_ = kart->count;
+  if (eng::Text* text = number ? number->text() : nullptr) {
+    int step = std::min(shown_, kCelebrated) - 1;
+    text->set_font_size(kFirstSize + kSizeStep * std::max(step, 0));
+    text->set_text(std::to_string(shown_));
+  }
+  if (shown_ == kCelebrated) celebrate();
+}
+
+void CountShow::celebrate() {
+  if (eng::GameObject* burst = engine().instantiate("pp", {0, 1, -1})) burst->set_name("ps");
+  start_routine(kPraiseAfter, eng::Clock::Real, [this] {
+    engine().play_clip_at_point(resources(GetLanguage()).right_voice, {0, 0, 0});
+  });
+  start_routine(kOfferAfter, eng::Clock::Real, [this] {
+    if (again) again->set_active(true);
+  });
 }
 
 }  // namespace kidsums

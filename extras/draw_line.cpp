@@ -16,6 +16,13 @@ void DrawLine::awake() {
   pointsList.clear();
 }
 
+void DrawLine::clear() {
+  isMousePressed = false;
+  pointsList.clear();
+  line->set_position_count(0);
+  set_colour(kDrawing);
+}
+
 void DrawLine::set_colour(eng::Color c) {
   line->start_color = line->end_color = c;
 }

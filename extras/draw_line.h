@@ -1,6 +1,6 @@
 // One line drawn with the finger or the mouse: green while the button is held, red and
 // stopped as soon as the newest piece runs into the box of an earlier piece. A new press
-// starts a new line.
+// starts a new line. The scene's clear button empties the page.
 #pragma once
 
 #include <vector>
@@ -31,6 +31,9 @@ class DrawLine : public eng::Behaviour {
   static bool isLinesIntersect(const myLine& L1, const myLine& L2);
   // x and y exactly equal; z is ignored.
   static bool checkPoints(eng::Vec3 pointA, eng::Vec3 pointB);
+
+  // The clear button: the line goes, and drawing stops until the next press.
+  void clear();
 
   eng::LineRenderer* line = nullptr;
   bool isMousePressed = false;

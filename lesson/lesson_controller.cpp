@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "lesson/completed_question.h"
 #include "lesson/word_banks.h"
 #include "lesson/z_ras.h"
 #include "state/game_manager.h"
@@ -188,6 +189,7 @@ void LessonController::on_gui() {
   gui.set_skin(skin);
   eng::GUIStyle& style = skin->get_style("label");
   float k = z_ras::koff;
+  const std::string& shown = answered_ ? answered_text_ : prim;
   if (GetLanguage() == DisplayLanguage::Russian) {
     k = std::max(k, 1.f);
     int n = nearest_even(k);
@@ -196,12 +198,12 @@ void LessonController::on_gui() {
     if (ds == lesson::kBankProblem) {
       style.font_size = 16 * n;
       gui.begin_group({cx - 200 * k, cy - 110 * k, 500 * k, 120 * k});
-      gui.label({50, 0, 300 * k, 120 * k}, " " + prim, style);
+      gui.label({50, 0, 300 * k, 120 * k}, " " + shown, style);
       gui.end_group();
     } else {
       gui.begin_group({cx - 200 * k, cy - 100 * k, 500 * k, 100 * k});
       style.font_size = 70 * n;
-      gui.label({0, 0, 500 * k, 100 * k}, " " + prim, style);
+      gui.label({0, 0, 500 * k, 100 * k}, " " + shown, style);
       gui.end_group();
     }
   } else {
@@ -209,6 +211,14 @@ void LessonController::on_gui() {
     gui.label({250, 50, 200, 30}, "How many " + names_an[row][1] + "?", style);
     gui.label({550, 50, 200, 30}, " " + std::to_string(num_chis), style);
   }
+}
+
+void LessonController::show_answered() {
+  // Every card handles the same tap: the label is set once.
+  if (answered_) return;
+  answered_ = true;
+  answered_text_ = lesson::completed_question(prim, ds, ot);
+  if (!variant_->gui && text) text->set_text(answered_text_);
 }
 
 void LessonController::on_destroy() {

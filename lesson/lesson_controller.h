@@ -59,6 +59,9 @@ class LessonController : public eng::Behaviour {
   // Scored variants: the mark of the set-up stored under "highscore".
   void on_destroy() override;
 
+  // The exercise was answered right: the board shows the question completed ("3 + 4 = 7").
+  void show_answered();
+
   // The generators of class levels 1, 2 and 3; they set ds, ot and prim (and lis for a word
   // problem).
   void Gener_pr();
@@ -75,6 +78,8 @@ class LessonController : public eng::Behaviour {
   std::int32_t draw(float lo, float hi);
 
   const LessonVariant* variant_;
+  bool answered_ = false;
+  std::string answered_text_;  // the question completed, once answered
   bool skin_reported_ = false;
   lesson::BoardLayout board_layout_;
 };

@@ -25,6 +25,7 @@ struct Sprite {
   Vec2 size{1, 1};
   Color tint;
   int order = 0;  // higher draws later
+  Vec2 offset;    // drawn this far from the object (a shake that moves nothing else)
 };
 
 // Scenes and the retained UI are laid out for a screen of this size in pixels.

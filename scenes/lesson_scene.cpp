@@ -38,6 +38,7 @@ void build_lesson(eng::Engine& e) {
   add_variant<NewPref9>(cam, false, label, skin);
   add_variant<NewPref10>(cam, false, label, skin);
   add_variant<NewPref11>(cam, false, label, skin);
+  add_answer_stars(e);
   add_home_button(e);
 }
 
@@ -49,6 +50,7 @@ void build_gui_lesson(eng::Engine& e) {
   add_board(e, kBoardHalfWidth);
   NewPref1& lesson = cam.add<NewPref1>();
   lesson.mySkin = &e.skin("lesson");
+  add_answer_stars(e);
   add_home_button(e);
 }
 

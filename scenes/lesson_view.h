@@ -4,6 +4,9 @@
 // at y = -4.2.
 #pragma once
 
+#include <string>
+
+#include "lesson/answer_stars.h"
 #include "platform/engine.h"
 #include "scenes/scene_kit.h"
 
@@ -49,6 +52,19 @@ void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng
   v.gtext = &label;
   v.mySkin = &skin;
   v.board_reach = board_reach;
+}
+
+// The row of recent answers under the board: the object "Stars" and its places "Star1" to
+// "Star10", which show nothing until answered.
+inline void add_answer_stars(eng::Engine& e) {
+  lesson::AnswerStars& row = e.create_object("Stars").add<lesson::AnswerStars>();
+  for (std::size_t i = 0; i < row.stars.size(); ++i) {
+    eng::GameObject& star = e.create_object("Star" + std::to_string(i + 1));
+    star.add_sprite(lesson::AnswerStars::kPicture,
+                    {lesson::AnswerStars::kSize, lesson::AnswerStars::kSize})
+        .tint = lesson::AnswerStars::kNone;
+    row.stars[i] = &star;
+  }
 }
 
 inline eng::GameObject& add_lesson_camera(eng::Engine& e) {

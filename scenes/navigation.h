@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "scenes/scene_kit.h"
 
 namespace kidsums {
 
@@ -24,6 +25,19 @@ eng::GameObject& add_nav_button(eng::Engine& e, const std::string& name, const s
 
 // The home button of a play scene: top-left corner, goes through the gate to the menu.
 eng::GameObject& add_home_button(eng::Engine& e);
+
+// The clear button of a drawing scene, "Clear" in the top-right corner: clicks a method of
+// the behaviour that owns the page.
+inline constexpr eng::UiRect kClearButton{{1, 0}, {-36, 36}, {56, 56}};
+template <class B>
+eng::GameObject& add_clear_button(eng::Engine& e, B& page, void (B::*clear)()) {
+  eng::GameObject& o = e.create_object("Clear");
+  wire(o, page, clear, kClearButton);
+  eng::Image& image = o.add_image();
+  image.rect = kClearButton;
+  image.set_picture("nav/clear");
+  return o;
+}
 
 }  // namespace scenes
 

@@ -73,6 +73,14 @@ std::int32_t GameManager::GetBa() {
   return mark;
 }
 
+void GameManager::note_answer(bool right) {
+  std::uint64_t frame = engine().time().frame_count;
+  if (noted_frame_ == frame) return;
+  noted_frame_ = frame;
+  recent.push_back(right);
+  if (recent.size() > kRecentAnswers) recent.pop_front();
+}
+
 void GameManagerTest::awake() {
   GM = &GameManager::Instance();
   subscription_ = GM->OnStateChange.subscribe(guard([this] { HandleOnStateChange(); }));

@@ -2,8 +2,11 @@
 // firework switch, a first-run flag and a game state with a change notification.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine.h"
@@ -44,12 +47,19 @@ class GameManager : public eng::Behaviour {
   void SetType(std::int32_t type) { gametype = type; }
   // The mark of the running score, (Ba × 10) / B1 truncated, 0 without answers; logged.
   std::int32_t GetBa();
-  void SetB() { Ba = B1 = 0; }
+  void SetB() {
+    Ba = B1 = 0;
+    recent.clear();
+  }
   // Records one answer: b is 1 for a right answer, 0 for a wrong one.
   void SetBa(std::int32_t b) {
     Ba += b;
     B1 += 1;
   }
+  // Notes the answer of a tap for the row of recent answers. Every card of a lesson handles
+  // the same tap (and records it with SetBa), but the child answered once: the answer is
+  // noted once per frame, a frame holding one tap at most.
+  void note_answer(bool right);
   std::int32_t GetF() const { return F; }
   void SetF(std::int32_t f1) { F = f1; }
 
@@ -60,9 +70,15 @@ class GameManager : public eng::Behaviour {
   std::int32_t Ba = 0;
   std::int32_t B1 = 0;
   std::int32_t F = 0;
+  // The last answers of the running score, one per tap, oldest first; cleared with it.
+  static constexpr std::size_t kRecentAnswers = 10;
+  std::deque<bool> recent;
 
   // The live manager if there is one, without making one.
   static GameManager* existing();
+
+ private:
+  std::optional<std::uint64_t> noted_frame_;  // the frame of the last noted answer
 };
 
 // Drives the game state and logs its changes (a diagnostic element).

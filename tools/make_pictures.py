@@ -26,7 +26,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -476,6 +476,32 @@ def draw_sign_card(sign):
     return pic.result()
 
 
+# The look of a tapped card: code tints both (green for right, red for wrong).
+def draw_card_wash():
+    """The card's shape, outline included, in white: laid over the card, half transparent."""
+    s = CARD_PX
+    pic = Pic(s, s)
+    m = 7 - 5  # the card's edge and its outline
+    pic.group([("rrect", (m, m, s - m, s - m), 43, WHITE)])
+    return pic.result()
+
+
+CARD_GLOW_PX = int(round(CARD_PX * 1.3))
+
+
+def draw_card_glow():
+    """A soft halo, strongest at the card's edge and fading outwards; drawn behind the card."""
+    s = CARD_GLOW_PX
+    rim = (s - CARD_PX) / 2
+    shape = Image.new("L", (s, s), 0)
+    ImageDraw.Draw(shape).rounded_rectangle([rim - 4, rim - 4, s - rim + 4, s - rim + 4],
+                                            radius=48, fill=255)
+    alpha = shape.filter(ImageFilter.GaussianBlur(rim / 2.2))
+    img = Image.new("RGBA", (s, s), WHITE)
+    img.putalpha(alpha)
+    return img
+
+
 BUTTON_W, BUTTON_H = 300, 120
 
 # resource name, word, font role
@@ -786,6 +812,41 @@ def draw_count(name):
     return pic.result()
 
 
+# One place of the lesson's row of recent answers: a white star that code tints gold or grey.
+STAR_MARK_PX = units(0.5)
+
+
+def draw_star_mark():
+    s = STAR_MARK_PX
+    pic = Pic(s, s)
+    c = s / 2
+    pic.group([("poly", star_points(c, c + 1, c - 4, (c - 4) * 0.48), WHITE, 1)],
+              outline=INK, width=2.5)
+    return pic.result()
+
+
+# A paint pot of the finger-painting scene: a white blob of paint that code tints.
+POT_PX = units(1.2)
+
+
+def draw_paint_pot():
+    """A splash of paint: a round blob with bumps and a few drops around it."""
+    s = POT_PX
+    pic = Pic(s, s)
+    c = s / 2
+    r = s * 0.27
+    blob = [circle(c, c, r, WHITE)]
+    for i, grow in enumerate((0.42, 0.34, 0.46, 0.3, 0.4, 0.36, 0.44)):
+        a = math.radians(i * 360 / 7 - 80)
+        blob.append(circle(c + r * 0.82 * math.cos(a), c + r * 0.82 * math.sin(a), r * grow, WHITE))
+    drops = [circle(c + r * 1.55 * math.cos(math.radians(a)), c + r * 1.55 * math.sin(math.radians(a)),
+                    r * d, WHITE) for a, d in ((20, 0.16), (145, 0.13), (250, 0.11))]
+    pic.group(blob + drops, outline=INK, width=3)
+    pic.group([("arc", (c - r * 0.7, c - r * 0.7, c + r * 0.7, c + r * 0.7), 200, 260,
+                r * 0.18, WHITE)], opacity=0.7)
+    return pic.result()
+
+
 # Navigation icons: a coloured disc with a symbol, no words.
 NAV_PX = units(1.2)
 
@@ -838,6 +899,35 @@ def nav_paint(pic, c, r):
               outline=INK, width=3)
 
 
+def nav_again(pic, c, r):
+    """An arrow going round clockwise: once more."""
+    a = r * 0.48
+    w = r * 0.2
+    end = math.radians(235)
+    p = (c + a * math.cos(end), c + a * math.sin(end))
+    t = (-math.sin(end), math.cos(end))  # the way round, clockwise on the screen
+    n = (math.cos(end), math.sin(end))
+    head = [(p[0] + t[0] * w * 1.7, p[1] + t[1] * w * 1.7),
+            (p[0] + n[0] * w * 1.35, p[1] + n[1] * w * 1.35),
+            (p[0] - n[0] * w * 1.35, p[1] - n[1] * w * 1.35)]
+    pic.group([("arc", (c - a, c - a, c + a, c + a), 305, 235, w, WHITE),
+               ("poly", head, WHITE, 2)],
+              outline=INK, width=3)
+
+
+def nav_clear(pic, c, r):
+    """A waste bin: away with the picture."""
+    u = r * 0.1
+    body = [(c - 3.6 * u, c - 2.2 * u), (c + 3.6 * u, c - 2.2 * u), (c + 2.8 * u, c + 5.4 * u),
+            (c - 2.8 * u, c + 5.4 * u)]
+    pic.group([("poly", body, WHITE, 1.5),
+               ("rrect", (c - 4.6 * u, c - 4.4 * u, c + 4.6 * u, c - 2.8 * u), 2, WHITE),
+               ("rrect", (c - 1.4 * u, c - 5.8 * u, c + 1.4 * u, c - 4.0 * u), 2, WHITE)],
+              outline=INK, width=3)
+    pic.group([("line", [(c + x * u, c - 0.8 * u), (c + x * 0.85 * u, c + 3.8 * u)], 1.1 * u, GREY)
+               for x in (-1.6, 0, 1.6)])
+
+
 # name, disc colour, symbol
 NAV_ICONS = [
     ("home", GREEN, nav_home),
@@ -845,6 +935,8 @@ NAV_ICONS = [
     ("count", PINK, nav_count),
     ("draw", SKY, nav_draw),
     ("paint", VIOLET, nav_paint),
+    ("again", ORANGE, nav_again),
+    ("clear", CORAL, nav_clear),
 ]
 
 
@@ -1062,6 +1154,12 @@ def all_pictures():
     ]
     for name in COUNT_OBJECTS:
         pics.append((f"count/{name}", (lambda n=name: draw_count(n)), (COUNT_PX, COUNT_PX)))
+    pics += [
+        ("kards/wash", draw_card_wash, (CARD_PX, CARD_PX)),
+        ("kards/glow", draw_card_glow, (CARD_GLOW_PX, CARD_GLOW_PX)),
+        ("lesson/star", draw_star_mark, (STAR_MARK_PX, STAR_MARK_PX)),
+        ("paint/pot", draw_paint_pot, (POT_PX, POT_PX)),
+    ]
     for name, colour, symbol in NAV_ICONS:
         pics.append((f"nav/{name}", (lambda c=colour, s=symbol: draw_nav(c, s)), (NAV_PX, NAV_PX)))
     pics += [

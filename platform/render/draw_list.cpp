@@ -117,7 +117,7 @@ constexpr int kSpritePart = -1, kLinePart = -2;
 // Where a sprite lies on the screen.
 Rect sprite_rect(const WorldView& view, const GameObject& o) {
   const Sprite& s = *o.sprite();
-  Vec2 c = view(o.position());
+  Vec2 c = view(o.position() + Vec3{s.offset.x, s.offset.y, 0});
   float w = std::fabs(s.size.x) * view.pixels_per_unit,
         h = std::fabs(s.size.y) * view.pixels_per_unit;
   return {c.x - w / 2, c.y - h / 2, w, h};
