@@ -8,12 +8,12 @@ play=(
   g++ cmake ninja-build pkg-config nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfribidi-dev libunibreak-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
-  python3-pil
 )
 package=(dpkg-dev lintian desktop-file-utils appstream)
 test=(
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3-pil  # tools/make_pictures.py
 )
 case "${1:-all}" in
   play) packages=("${play[@]}") ;;
