@@ -23,6 +23,9 @@ Uint8 byte(float v) {
 SDL_Color sdl_color(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+Uint32 rgb(SDL_Color c) {
+  return Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
+}
 
 void append_number(std::string& s, long n) {
   char digits[24];
@@ -107,8 +110,8 @@ void Painter::start_decoding(const DrawList& list) {
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const DrawItem& item = list.items[i];
     if (item.kind != DrawItem::Kind::Picture) continue;
-    if (Resolved* r = resolved(item, i)) {
-      r->picture->used_ms = now_ms_;
+    if (Picture* pic = resolved(item, i)) {
+      pic->used_ms = now_ms_;
       continue;
     }
     if (auto it = pictures_.find(item.what); it != pictures_.end()) {
@@ -148,29 +151,37 @@ Painter::Picture& Painter::picture(const std::string& path) {
   return pictures_[path] = pic;
 }
 
-Painter::Resolved* Painter::resolved(const DrawItem& item, std::size_t index) {
+Painter::Picture* Painter::resolved(const DrawItem& item, std::size_t index) {
   if (index >= resolved_.size()) return nullptr;
   Resolved& r = resolved_[index];
-  if (r.generation != generation_ || r.w != std::lround(item.rect.w) ||
-      r.h != std::lround(item.rect.h))
-    return nullptr;
-  SDL_Color c = sdl_color(item.color);
-  if (r.tint.r != c.r || r.tint.g != c.g || r.tint.b != c.b || r.what != item.what) return nullptr;
-  return &r;
+  if (r.generation != generation_ || r.what != item.what) return nullptr;
+  return r.picture;
 }
 
-Painter::Resolved& Painter::resolve(const DrawItem& item, std::size_t index) {
-  if (Resolved* r = resolved(item, index)) return *r;
+Painter::Picture& Painter::resolve(const DrawItem& item, std::size_t index) {
+  if (Picture* pic = resolved(item, index)) return *pic;
   if (index >= resolved_.size()) resolved_.resize(index + 1);
   Resolved& r = resolved_[index];
   r.what.assign(item.what);
-  r.w = static_cast<int>(std::lround(item.rect.w));
-  r.h = static_cast<int>(std::lround(item.rect.h));
-  r.tint = sdl_color(item.color);
   r.picture = &picture(item.what);
-  r.copy = nullptr;
   r.generation = generation_;
-  return r;
+  return *r.picture;
+}
+
+Painter::Scaled* Painter::recent_copy(Picture& pic, int w, int h, SDL_Color tint) {
+  if (pic.generation != generation_) return nullptr;
+  for (const RecentCopy& r : pic.recent)
+    if (r.copy && r.w == w && r.h == h && r.rgb == rgb(tint)) return r.copy;
+  return nullptr;
+}
+
+void Painter::remember_copy(Picture& pic, int w, int h, SDL_Color tint, Scaled* copy) {
+  if (pic.generation != generation_) {
+    pic.recent = {};
+    pic.generation = generation_;
+  }
+  pic.recent[pic.next_recent] = {w, h, rgb(tint), copy};
+  pic.next_recent = (pic.next_recent + 1) % pic.recent.size();
 }
 
 void Painter::release_unused(const DrawList& shown) {
@@ -180,8 +191,8 @@ void Painter::release_unused(const DrawList& shown) {
   for (std::size_t i = 0; i < shown.items.size(); ++i) {
     const DrawItem& item = shown.items[i];
     if (item.kind != DrawItem::Kind::Picture) continue;
-    if (Resolved* r = resolved(item, i))
-      r->picture->used_ms = now;
+    if (Picture* pic = resolved(item, i))
+      pic->used_ms = now;
     else if (auto it = pictures_.find(item.what); it != pictures_.end())
       it->second.used_ms = now;
     keep_scaled(item, i);
@@ -332,10 +343,14 @@ bool Painter::scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h
 }
 
 void Painter::keep_scaled(const DrawItem& item, std::size_t index) {
-  if (Resolved* r = resolved(item, index); r && r->copy) {
-    r->copy->used = frame_;
-    r->copy->used_ms = now_ms_;
-    return;
+  if (Picture* known = resolved(item, index)) {
+    int w = 0, h = 0;
+    if (!scaled_size(item, known->texture, w, h)) return;
+    if (Scaled* copy = recent_copy(*known, w, h, sdl_color(item.color))) {
+      copy->used = frame_;
+      copy->used_ms = now_ms_;
+      return;
+    }
   }
   auto pic = pictures_.find(item.what);
   int w = 0, h = 0;
@@ -349,8 +364,7 @@ void Painter::keep_scaled(const DrawItem& item, std::size_t index) {
 }
 
 void Painter::draw_picture(const DrawItem& item, std::size_t index) {
-  Resolved& r = resolve(item, index);
-  const Picture& pic = *r.picture;
+  Picture& pic = resolve(item, index);
   SDL_Texture* tex = pic.texture;
   if (!tex) return;
   SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
@@ -366,12 +380,14 @@ void Painter::draw_picture(const DrawItem& item, std::size_t index) {
     // chosen class) is then drawn without changing its colour from item to item, which
     // would make the renderer map its blits afresh.
     SDL_Texture* copy = nullptr;
-    if (r.copy) {
-      r.copy->used = frame_;
-      r.copy->used_ms = now_ms_;
-      copy = r.copy->texture;
+    if (Scaled* kept = recent_copy(pic, w, h, c)) {
+      kept->used = frame_;
+      kept->used_ms = now_ms_;
+      copy = kept->texture;
     } else {
-      copy = scaled(item.what, tex, w, h, c, r.copy);
+      Scaled* made = nullptr;
+      copy = scaled(item.what, tex, w, h, c, made);
+      if (made) remember_copy(pic, w, h, c, made);
     }
     if (copy) {
       tex = copy;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -65,38 +66,49 @@ class Painter {
     int w = 0, h = 0;
     std::uint64_t used = 0;
   };
-  struct Picture {
-    SDL_Texture* texture = nullptr;
-    long pixels = 0;
-    bool opaque = false;  // drawn without blending when untinted by alpha
-    std::uint64_t used_ms = 0;
-  };
-  struct Decoded {
-    SDL_Surface* surface = nullptr;
-    bool opaque = false;
-  };
   struct Scaled {
     SDL_Texture* texture = nullptr;
     long pixels = 0;
     std::uint64_t used = 0;
     std::uint64_t used_ms = 0;
   };
-  // What the item at a place of the list was drawn with last: its picture and the kept copy
-  // it is drawn through, found again without a look-up by name while the item at that place
-  // keeps its picture, size and colour (not its alpha: the copies have none of their own).
+  // A kept copy of a picture, by its size and its colour (not its alpha: the copies have none
+  // of their own).
+  struct RecentCopy {
+    int w = 0, h = 0;
+    Uint32 rgb = 0;
+    Scaled* copy = nullptr;
+  };
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    long pixels = 0;
+    bool opaque = false;  // drawn without blending when untinted by alpha
+    std::uint64_t used_ms = 0;
+    // The copies it was drawn through last (the sparks of a burst: one for each of their
+    // colours), found without building their key; they hold while generation is current.
+    std::array<RecentCopy, 8> recent{};
+    std::size_t next_recent = 0;
+    std::uint64_t generation = 0;
+  };
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+  };
+  // The picture of the item at a place of the list drawn last, found again without a look-up
+  // by name while the item at that place keeps its picture.
   struct Resolved {
     std::string what;
-    int w = 0, h = 0;
-    SDL_Color tint{};
     Picture* picture = nullptr;
-    Scaled* copy = nullptr;  // none: drawn at its own size, or through a passing copy
     std::uint64_t generation = 0;
   };
   Picture& picture(const std::string& path);
-  // The item's entry, when it still holds for this item, else null.
-  Resolved* resolved(const DrawItem& item, std::size_t index);
-  // The item's entry, its picture found anew unless it still holds.
-  Resolved& resolve(const DrawItem& item, std::size_t index);
+  // The item's picture when its entry still holds for this item, else null.
+  Picture* resolved(const DrawItem& item, std::size_t index);
+  // The item's picture, found anew unless its entry still holds.
+  Picture& resolve(const DrawItem& item, std::size_t index);
+  // A kept copy of the picture at that size and tint drawn recently, or null.
+  Scaled* recent_copy(Picture& pic, int w, int h, SDL_Color tint);
+  void remember_copy(Picture& pic, int w, int h, SDL_Color tint, Scaled* copy);
   // The size a picture is drawn at on the software renderer when it differs from its own.
   bool scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h);
   void draw_picture(const DrawItem& item, std::size_t index);

@@ -288,7 +288,9 @@ TEST(DamageRectsTest, EveryDamagedTileIsCoveredAndOnlyCloseOnesAreJoined) {
         bool damaged = grid.marked(x / kTile, y / kTile);
         bool in = std::any_of(rects.begin(), rects.end(),
                               [&](const SDL_Rect& r) { return inside(r, x, y); });
-        if (damaged) ASSERT_TRUE(in) << "pixel " << x << "," << y << " of a damaged tile";
+        if (damaged) {
+          ASSERT_TRUE(in) << "pixel " << x << "," << y << " of a damaged tile";
+        }
         covered_unmarked += in && !damaged;
       }
     }
