@@ -370,3 +370,27 @@ TEST(PictureReleaseTest, AListDrawnAgainAfterItsPictureWasReleasedFindsItAnew) {
   painter.paint(with_menu, "en");
   EXPECT_EQ(differing(canvas.pixels(), menu_pixels), 0u);
 }
+
+// A card's copy at its size is dropped while many other copies are drawn, its picture kept:
+// drawn again, the card is scaled anew rather than through the copy remembered for it.
+TEST(PictureReleaseTest, ACopyDroppedWhileItsPictureStaysIsMadeAgain) {
+  eng::sdl::Assets assets(eng::data_root() / "assets");
+  Canvas canvas(kW, kH);
+  Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
+  DrawList card;
+  card.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
+  card.items.push_back(picture("kards/kard5", {300, 200, 100, 100}, {1, 0.8f, 0.8f, 1}));
+  DrawList many;
+  many.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
+  for (int i = 0; i < 40; ++i)
+    many.items.push_back(picture("kards/kard6", {10.f * i, 10, 50.f + i, 50.f + i}));
+  painter.paint(card, "en");
+  painter.paint(card, "en");
+  const std::vector<std::uint32_t> card_pixels = canvas.pixels();
+  const std::size_t copies = painter.scaled_copies();
+  painter.paint(many, "en");
+  painter.paint(many, "en");
+  ASSERT_LT(painter.scaled_copies(), copies + 40) << "the card's copy is still kept";
+  painter.paint(card, "en");
+  EXPECT_EQ(differing(canvas.pixels(), card_pixels), 0u);
+}
