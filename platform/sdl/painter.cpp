@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sdl/damage.h"
 #include "platform/sdl/text_renderer.h"
 
 namespace eng::sdl {
@@ -21,6 +22,9 @@ Uint8 byte(float v) {
 }
 SDL_Color sdl_color(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+Uint32 rgb(SDL_Color c) {
+  return Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
 }
 
 void append_number(std::string& s, long n) {
@@ -53,52 +57,6 @@ SDL_Rect cover(float x0, float y0, float x1, float y1) {
 
 bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-// Damage is gathered on a grid of tiles this many pixels wide and high.
-constexpr int kTile = 16;
-
-// Marks the tiles a rectangle touches.
-void mark_tiles(std::vector<std::uint8_t>& tiles, int cols, int rows, const SDL_Rect& r) {
-  if (r.w <= 0 || r.h <= 0) return;
-  int x0 = std::max(0, r.x / kTile), x1 = std::min(cols - 1, (r.x + r.w - 1) / kTile);
-  int y0 = std::max(0, r.y / kTile), y1 = std::min(rows - 1, (r.y + r.h - 1) / kTile);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) tiles[static_cast<std::size_t>(y * cols + x)] = 1;
-}
-
-// The marked tiles as rectangles of the screen: the runs of each row, a run joined to the
-// one above it when both span the same columns.
-void tiles_to_rects(const std::vector<std::uint8_t>& tiles, int cols, int rows,
-                    const SDL_Rect& screen, std::vector<SDL_Rect>& out) {
-  std::size_t above = 0;  // the first rectangle reaching the row above
-  for (int y = 0; y < rows; ++y) {
-    std::size_t here = out.size();
-    for (int x = 0; x < cols;) {
-      if (!tiles[static_cast<std::size_t>(y * cols + x)]) {
-        ++x;
-        continue;
-      }
-      int end = x;
-      while (end < cols && tiles[static_cast<std::size_t>(y * cols + end)]) ++end;
-      SDL_Rect r{x * kTile, y * kTile, (end - x) * kTile, kTile};
-      SDL_IntersectRect(&r, &screen, &r);
-      bool joined = false;
-      for (std::size_t i = above; i < here && !joined; ++i) {
-        SDL_Rect& u = out[i];
-        if (u.x == r.x && u.w == r.w && u.y + u.h == r.y) {
-          u.h += r.h;
-          // It reaches this row now: keep it among the row's rectangles.
-          std::swap(u, out[here - 1]);
-          --here;
-          joined = true;
-        }
-      }
-      if (!joined) out.push_back(r);
-      x = end;
-    }
-    above = here;
-  }
 }
 
 }  // namespace
@@ -135,6 +93,7 @@ void Painter::forget_textures() {
   for (auto& [key, block] : texts_)
     if (block.texture) SDL_DestroyTexture(block.texture);
   texts_.clear();
+  forget_resolved();
   drawn_valid_ = false;
 }
 
@@ -148,8 +107,13 @@ void Painter::log_once(const std::string& key, const std::string& text) {
 }
 
 void Painter::start_decoding(const DrawList& list) {
-  for (const DrawItem& item : list.items) {
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
     if (item.kind != DrawItem::Kind::Picture) continue;
+    if (Picture* pic = resolved(item, i)) {
+      pic->used_ms = now_ms_;
+      continue;
+    }
     if (auto it = pictures_.find(item.what); it != pictures_.end()) {
       it->second.used_ms = now_ms_;
       continue;
@@ -164,7 +128,7 @@ void Painter::start_decoding(const DrawList& list) {
   }
 }
 
-const Painter::Picture& Painter::picture(const std::string& path) {
+Painter::Picture& Painter::picture(const std::string& path) {
   auto it = pictures_.find(path);
   if (it != pictures_.end()) return it->second;
   Picture pic;
@@ -187,12 +151,51 @@ const Painter::Picture& Painter::picture(const std::string& path) {
   return pictures_[path] = pic;
 }
 
+Painter::Picture* Painter::resolved(const DrawItem& item, std::size_t index) {
+  if (index >= resolved_.size()) return nullptr;
+  Resolved& r = resolved_[index];
+  if (r.generation != generation_ || r.what != item.what) return nullptr;
+  return r.picture;
+}
+
+Painter::Picture& Painter::resolve(const DrawItem& item, std::size_t index) {
+  if (Picture* pic = resolved(item, index)) return *pic;
+  if (index >= resolved_.size()) resolved_.resize(index + 1);
+  Resolved& r = resolved_[index];
+  r.what.assign(item.what);
+  r.picture = &picture(item.what);
+  r.generation = generation_;
+  return *r.picture;
+}
+
+Painter::Scaled* Painter::recent_copy(Picture& pic, int w, int h, SDL_Color tint) {
+  if (pic.generation != generation_) return nullptr;
+  for (const RecentCopy& r : pic.recent)
+    if (r.copy && r.w == w && r.h == h && r.rgb == rgb(tint)) return r.copy;
+  return nullptr;
+}
+
+void Painter::remember_copy(Picture& pic, int w, int h, SDL_Color tint, Scaled* copy) {
+  if (pic.generation != generation_) {
+    pic.recent = {};
+    pic.generation = generation_;
+  }
+  pic.recent[pic.next_recent] = {w, h, rgb(tint), copy};
+  pic.next_recent = (pic.next_recent + 1) % pic.recent.size();
+}
+
 void Painter::release_unused(const DrawList& shown) {
   std::uint64_t now = now_ms_ = clock_();
-  for (const DrawItem& item : shown.items) {
+  if (release_checked_ms_ != 0 && now < release_checked_ms_ + kReleaseCheckMs) return;
+  release_checked_ms_ = now;
+  for (std::size_t i = 0; i < shown.items.size(); ++i) {
+    const DrawItem& item = shown.items[i];
     if (item.kind != DrawItem::Kind::Picture) continue;
-    if (auto it = pictures_.find(item.what); it != pictures_.end()) it->second.used_ms = now;
-    keep_scaled(item);
+    if (Picture* pic = resolved(item, i))
+      pic->used_ms = now;
+    else if (auto it = pictures_.find(item.what); it != pictures_.end())
+      it->second.used_ms = now;
+    keep_scaled(item, i);
   }
   auto stale = [now](std::uint64_t used, long pixels) {
     return pixels >= kLargePixels && used + kPictureHoldMs < now;
@@ -208,6 +211,7 @@ void Painter::release_unused(const DrawList& shown) {
     SDL_DestroyTexture(kv.second.texture);
     return true;
   });
+  if (released) forget_resolved();
 #ifdef __GLIBC__
   // The pixels of pictures read on worker threads lie in those threads' heaps, which do not
   // give freed memory back by themselves.
@@ -292,11 +296,12 @@ const std::string& Painter::scaled_key(const std::string& path, int w, int h, SD
 }
 
 SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, int h,
-                             SDL_Color tint) {
+                             SDL_Color tint, Scaled*& kept) {
   const std::string& key = scaled_key(path, w, h, tint);
   if (auto it = scaled_.find(key); it != scaled_.end()) {
     it->second.used = frame_;
     it->second.used_ms = now_ms_;
+    kept = &it->second;
     return it->second.texture;
   }
   // Only a size already drawn in the frame before is worth keeping a copy of: a growing
@@ -322,7 +327,7 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   SDL_SetRenderTarget(renderer_, before);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   if (stable)
-    scaled_[key] = {copy, long(w) * h, frame_, now_ms_};
+    kept = &(scaled_[key] = {copy, long(w) * h, frame_, now_ms_});
   else
     passing_.push_back(copy);
   return copy;
@@ -337,7 +342,16 @@ bool Painter::scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h
   return (w != tw || h != th) && w > 0 && h > 0 && w <= 4096 && h <= 4096;
 }
 
-void Painter::keep_scaled(const DrawItem& item) {
+void Painter::keep_scaled(const DrawItem& item, std::size_t index) {
+  if (Picture* known = resolved(item, index)) {
+    int w = 0, h = 0;
+    if (!scaled_size(item, known->texture, w, h)) return;
+    if (Scaled* copy = recent_copy(*known, w, h, sdl_color(item.color))) {
+      copy->used = frame_;
+      copy->used_ms = now_ms_;
+      return;
+    }
+  }
   auto pic = pictures_.find(item.what);
   int w = 0, h = 0;
   if (pic == pictures_.end() || !scaled_size(item, pic->second.texture, w, h)) return;
@@ -349,8 +363,8 @@ void Painter::keep_scaled(const DrawItem& item) {
   if (auto it = sizes_seen_.find(key); it != sizes_seen_.end()) it->second = frame_;
 }
 
-void Painter::draw_picture(const DrawItem& item) {
-  const Picture& pic = picture(item.what);
+void Painter::draw_picture(const DrawItem& item, std::size_t index) {
+  Picture& pic = resolve(item, index);
   SDL_Texture* tex = pic.texture;
   if (!tex) return;
   SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
@@ -365,7 +379,17 @@ void Painter::draw_picture(const DrawItem& item) {
     // A tinted copy has its tint: a picture shared by buttons of different tints (a
     // chosen class) is then drawn without changing its colour from item to item, which
     // would make the renderer map its blits afresh.
-    if (SDL_Texture* copy = scaled(item.what, tex, w, h, c)) {
+    SDL_Texture* copy = nullptr;
+    if (Scaled* kept = recent_copy(pic, w, h, c)) {
+      kept->used = frame_;
+      kept->used_ms = now_ms_;
+      copy = kept->texture;
+    } else {
+      Scaled* made = nullptr;
+      copy = scaled(item.what, tex, w, h, c, made);
+      if (made) remember_copy(pic, w, h, c, made);
+    }
+    if (copy) {
       tex = copy;
       c.r = c.g = c.b = 255;
     }
@@ -377,10 +401,10 @@ void Painter::draw_picture(const DrawItem& item) {
   if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::draw_item(const DrawItem& item, LangCode lang) {
+void Painter::draw_item(const DrawItem& item, std::size_t index, LangCode lang) {
   switch (item.kind) {
     case DrawItem::Kind::Picture:
-      draw_picture(item);
+      draw_picture(item, index);
       break;
     case DrawItem::Kind::Panel: {
       SDL_Color c = sdl_color(item.color);
@@ -434,7 +458,7 @@ void Painter::draw_whole(const DrawList& list, LangCode lang) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
-  for (const DrawItem& item : list.items) draw_item(item, lang);
+  for (std::size_t i = 0; i < list.items.size(); ++i) draw_item(list.items[i], i, lang);
 }
 
 void Painter::finish_frame(LangCode lang) {
@@ -445,11 +469,12 @@ void Painter::finish_frame(LangCode lang) {
   passing_.clear();
   // Scaled copies and texts not shown in this frame are dropped once many have gathered.
   if (scaled_.size() > 32) {
-    std::erase_if(scaled_, [this](auto& kv) {
+    std::size_t dropped = std::erase_if(scaled_, [this](auto& kv) {
       if (kv.second.used == frame_) return false;
       SDL_DestroyTexture(kv.second.texture);
       return true;
     });
+    if (dropped) forget_resolved();
   }
   if (sizes_seen_.size() > 256)
     std::erase_if(sizes_seen_, [this](auto& kv) { return kv.second + 1 < frame_; });
@@ -484,15 +509,14 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
   // An item that differs from the one drawn at its place in the last list damages where
   // either is drawn; an item only one of the lists has, where it is drawn.
   std::size_t n = std::max(last.items.size(), list.items.size());
-  int cols = (screen.w + kTile - 1) / kTile, rows = (screen.h + kTile - 1) / kTile;
-  tiles_.assign(static_cast<std::size_t>(cols * rows), 0);
+  damage_grid_.reset(screen.w, screen.h);
   for (std::size_t i = 0; i < n; ++i) {
     bool old = i < last.items.size(), now = i < list.items.size();
     if (old && now && last.items[i] == list.items[i]) continue;
-    if (old) mark_tiles(tiles_, cols, rows, drawn_[i]);
-    if (now) mark_tiles(tiles_, cols, rows, next_drawn_[i]);
+    if (old) damage_grid_.mark(drawn_[i]);
+    if (now) damage_grid_.mark(next_drawn_[i]);
   }
-  tiles_to_rects(tiles_, cols, rows, screen, damage);
+  damage_grid_.rects(damage, kDamageSlack);
   long area = 0;
   for (const SDL_Rect& r : damage) area += long(r.w) * r.h;
   if (area * 2 > long(screen.w) * screen.h) {
@@ -509,7 +533,7 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &r);
     for (std::size_t i = 0; i < list.items.size(); ++i)
-      if (overlap(next_drawn_[i], r)) draw_item(list.items[i], lang);
+      if (overlap(next_drawn_[i], r)) draw_item(list.items[i], i, lang);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What was not drawn keeps its scaled copy as if it had been.
@@ -517,7 +541,7 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
     if (list.items[i].kind != DrawItem::Kind::Picture) continue;
     if (std::none_of(damage.begin(), damage.end(),
                      [&](const SDL_Rect& r) { return overlap(next_drawn_[i], r); }))
-      keep_scaled(list.items[i]);
+      keep_scaled(list.items[i], i);
   }
   finish_frame(lang);
 }

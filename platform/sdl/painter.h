@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -16,6 +17,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/sdl/assets.h"
+#include "platform/sdl/damage.h"
 #include "platform/sdl/text_renderer.h"
 
 namespace eng::sdl {
@@ -33,6 +35,12 @@ class Painter {
   // again and again as they come and go, they would cost more than they save.
   static constexpr std::uint64_t kPictureHoldMs = 2000;
   static constexpr long kLargePixels = 512 * 512;
+  // How often release_unused looks for pictures to release: far within the hold, yet not
+  // every frame, for it looks up every item shown.
+  static constexpr std::uint64_t kReleaseCheckMs = 250;
+  // Damaged rectangles are joined while their bounding box covers at most this many pixels
+  // more: repainting four tiles more costs about as much as one more rectangle.
+  static constexpr long kDamageSlack = 4 * DamageGrid::kTile * DamageGrid::kTile;
 
   // Clears the output and draws the list on it; the display language picks the fonts.
   void paint(const DrawList& list, LangCode lang);
@@ -58,29 +66,65 @@ class Painter {
     int w = 0, h = 0;
     std::uint64_t used = 0;
   };
+  struct Scaled {
+    SDL_Texture* texture = nullptr;
+    long pixels = 0;
+    std::uint64_t used = 0;
+    std::uint64_t used_ms = 0;
+  };
+  // A kept copy of a picture, by its size and its colour (not its alpha: the copies have none
+  // of their own).
+  struct RecentCopy {
+    int w = 0, h = 0;
+    Uint32 rgb = 0;
+    Scaled* copy = nullptr;
+  };
   struct Picture {
     SDL_Texture* texture = nullptr;
     long pixels = 0;
     bool opaque = false;  // drawn without blending when untinted by alpha
     std::uint64_t used_ms = 0;
+    // The copies it was drawn through last (the sparks of a burst: one for each of their
+    // colours), found without building their key; they hold while generation is current.
+    std::array<RecentCopy, 8> recent{};
+    std::size_t next_recent = 0;
+    std::uint64_t generation = 0;
   };
   struct Decoded {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
   };
-  const Picture& picture(const std::string& path);
+  // The picture of the item at a place of the list drawn last, found again without a look-up
+  // by name while the item at that place keeps its picture.
+  struct Resolved {
+    std::string what;
+    Picture* picture = nullptr;
+    std::uint64_t generation = 0;
+  };
+  Picture& picture(const std::string& path);
+  // The item's picture when its entry still holds for this item, else null.
+  Picture* resolved(const DrawItem& item, std::size_t index);
+  // The item's picture, found anew unless its entry still holds.
+  Picture& resolve(const DrawItem& item, std::size_t index);
+  // A kept copy of the picture at that size and tint drawn recently, or null.
+  Scaled* recent_copy(Picture& pic, int w, int h, SDL_Color tint);
+  void remember_copy(Picture& pic, int w, int h, SDL_Color tint, Scaled* copy);
   // The size a picture is drawn at on the software renderer when it differs from its own.
   bool scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h);
-  void draw_picture(const DrawItem& item);
-  SDL_Texture* scaled(const std::string& path, SDL_Texture* tex, int w, int h, SDL_Color tint);
+  void draw_picture(const DrawItem& item, std::size_t index);
+  // The copy of a picture at that size and tint; kept gets it when it is kept for later frames.
+  SDL_Texture* scaled(const std::string& path, SDL_Texture* tex, int w, int h, SDL_Color tint,
+                      Scaled*& kept);
   // Marks the scaled copy an item is drawn through as in use without drawing it.
-  void keep_scaled(const DrawItem& item);
+  void keep_scaled(const DrawItem& item, std::size_t index);
+  // Pictures or copies were released: what the items found before may be gone.
+  void forget_resolved() { ++generation_; }
   const std::string& scaled_key(const std::string& path, int w, int h, SDL_Color tint);
   const TextBlock& text(const DrawItem& item, LangCode lang);
   SDL_FRect text_rect(const DrawItem& item, LangCode lang, const TextBlock& b);
   void draw_text(const DrawItem& item, LangCode lang);
   void draw_mesh(const DrawItem& item);
-  void draw_item(const DrawItem& item, LangCode lang);
+  void draw_item(const DrawItem& item, std::size_t index, LangCode lang);
   // Decodes the new pictures, lays the texts out and notes where each item is drawn.
   void prepare(const DrawList& list, LangCode lang);
   SDL_Rect bounds(const DrawItem& item, LangCode lang);
@@ -102,12 +146,6 @@ class Painter {
   // The software renderer scales pictures slowly: a picture drawn at the same size frame after
   // frame is scaled once into a copy of that size (the last use kept for each).
   bool software_ = false;
-  struct Scaled {
-    SDL_Texture* texture = nullptr;
-    long pixels = 0;
-    std::uint64_t used = 0;
-    std::uint64_t used_ms = 0;
-  };
   std::map<std::string, Scaled> scaled_;
   std::map<std::string, std::uint64_t> sizes_seen_;  // (picture, size) -> last frame drawn
   std::vector<SDL_Texture*> passing_;  // copies of sizes not seen before, for this frame only
@@ -120,7 +158,12 @@ class Painter {
   // Where the items of the list drawn last were drawn, and of the list being drawn; whether
   // the output shows the last list whole, and in which language its texts were drawn.
   std::vector<SDL_Rect> drawn_, next_drawn_;
-  std::vector<std::uint8_t> tiles_;  // the damaged tiles of the output
+  DamageGrid damage_grid_;
+  // By the place of the item in the list drawn last; an entry holds while its generation is
+  // the current one.
+  std::vector<Resolved> resolved_;
+  std::uint64_t generation_ = 1;
+  std::uint64_t release_checked_ms_ = 0;
   bool drawn_valid_ = false;
   std::string drawn_lang_ = "en";
 };

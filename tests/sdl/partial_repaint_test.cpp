@@ -1,11 +1,13 @@
 // The painter repainting only what changed between two draw lists: the result must equal a
 // whole repaint of the new list pixel for pixel, and the damaged area must stay small when the
-// change is small. Large pictures not drawn for a while are released and read again when drawn.
+// change is small; the damaged tiles become a few rectangles that cover every one of them.
+// Large pictures not drawn for a while are released and read again when drawn.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "platform/data_root.h"
+#include "platform/sdl/damage.h"
 #include "platform/sdl/painter.h"
 #include "sdl/canvas.h"
 
@@ -96,6 +98,8 @@ TEST(PartialRepaintTest, EqualsAWholeRepaintAndTouchesOnlyWhatChanged) {
          l.items[2].color = {0.7f, 0.7f, 0.7f, 1};
        },
        160 * 160},
+      {"a card shows another number at the same place and size",
+       [](DrawList& l) { l.items[3].what = "kards/kard9"; }, 160 * 160},
       {"the question changes", [](DrawList& l) { l.items[4].what = "3 + 4 = 7"; }, 420 * 90},
       {"the line moves",
        [](DrawList& l) {
@@ -200,3 +204,193 @@ TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+using eng::sdl::DamageGrid;
+constexpr int kTile = DamageGrid::kTile;
+
+bool inside(const SDL_Rect& r, int x, int y) {
+  return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+}
+
+}  // namespace
+
+TEST(DamageRectsTest, EveryDamagedTileIsCoveredAndOnlyCloseOnesAreJoined) {
+  struct Case {
+    const char* name;
+    int width;                       // of the output; 4 rows of tiles high
+    std::vector<std::string> tiles;  // '#': damaged
+    long slack;
+    std::size_t rects;  // how many rectangles come out
+  };
+  const long joined = 4 * kTile * kTile;
+  const Case cases[] = {
+      {"nothing", 128, {"........", "........", "........", "........"}, joined, 0},
+      {"one tile", 128, {"........", "...#....", "........", "........"}, joined, 1},
+      {"far corners stay apart", 128, {"#.......", "........", "........", ".......#"}, joined, 2},
+      {"an L is joined into its box",
+       128,
+       {"##......", "#.......", "........", "........"},
+       joined,
+       1},
+      {"without slack an L is two runs",
+       128,
+       {"##......", "#.......", "........", "........"},
+       0,
+       2},
+      {"a ring round a tile that did not change",
+       128,
+       {"###.....", "#.#.....", "###.....", "........"},
+       joined,
+       1},
+      {"two sparks side by side, their old and new places",
+       128,
+       {"##.##...", ".##.##..", "........", "........"},
+       joined,
+       1},
+      {"a block is one rectangle without slack",
+       128,
+       {"..####..", "..####..", "..####..", "........"},
+       0,
+       1},
+      {"the last column is cut by the edge",
+       120,
+       {"........", ".......#", ".......#", "........"},
+       joined,
+       1},
+      {"scattered tiles without slack",
+       120,
+       {"#.#..##.", ".##.#..#", "#..###..", ".#.#.#.#"},
+       0,
+       12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int height = 4 * kTile;
+    DamageGrid grid;
+    grid.reset(c.width, height);
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 8; ++col)
+        if (c.tiles[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] == '#')
+          grid.mark({col * kTile + 3, row * kTile + 5, 2, 2});  // a mark anywhere in the tile
+    std::vector<SDL_Rect> rects;
+    grid.rects(rects, c.slack);
+    EXPECT_EQ(rects.size(), c.rects);
+    long covered_unmarked = 0, area = 0;
+    for (const SDL_Rect& r : rects) {
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= c.width && r.y + r.h <= height)
+          << r.x << "," << r.y << " " << r.w << "x" << r.h << " leaves the output";
+      area += long(r.w) * r.h;
+    }
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        bool damaged = grid.marked(x / kTile, y / kTile);
+        bool in = std::any_of(rects.begin(), rects.end(),
+                              [&](const SDL_Rect& r) { return inside(r, x, y); });
+        if (damaged) {
+          ASSERT_TRUE(in) << "pixel " << x << "," << y << " of a damaged tile";
+        }
+        covered_unmarked += in && !damaged;
+      }
+    }
+    // Joining a pair covers at most the slack more; without it the runs neither overlap nor
+    // reach beyond the damaged tiles.
+    EXPECT_LE(covered_unmarked, c.slack * 4);
+    if (c.slack == 0) {
+      long marked = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < c.width; ++x) marked += grid.marked(x / kTile, y / kTile);
+      EXPECT_EQ(area, marked);
+    }
+  }
+}
+
+// A firework as the window draws it, frame by frame: two bursts fired at the same point fly
+// out over a background and a card, fade, and drop out of the list where they leave the
+// output, so that the sparks behind them move up a place in the list.
+TEST(PartialRepaintTest, AFireworkRepaintedFrameByFrameEqualsWholeRepaints) {
+  eng::ParticleBurst burst;
+  burst.count = 120;
+  burst.speed = 4;
+  burst.lifetime = 3;
+  burst.colors = {{1, 0.2f, 0.2f, 1}, {1, 0.85f, 0.1f, 1}, {0.2f, 1, 0.3f, 1},
+                  {0.2f, 0.6f, 1, 1}, {1, 0.3f, 0.9f, 1},  {1, 1, 1, 1}};
+  const float unit = kH / 10.f, size = 0.25f * unit;
+  auto frame = [&](double age) {
+    DrawList l;
+    l.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
+    l.items.push_back(picture("kards/kard5", {340.2f, 260.7f, 120.3f, 119.6f}));
+    for (int copy = 0; copy < 2; ++copy) {
+      for (int i = 0; i < eng::sdl::live_particles(burst, age); ++i) {
+        eng::sdl::Particle p = eng::sdl::particle_at(burst, {0, 2, 0}, age, i);
+        eng::Rect r{kW / 2.f + p.at.x * unit - size / 2, kH / 2.f - p.at.y * unit - size / 2, size,
+                    size};
+        if (r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= kW || r.y >= kH) continue;
+        l.items.push_back(picture("pp/spark", r, p.color));
+      }
+    }
+    return l;
+  };
+  eng::sdl::Assets assets(eng::data_root() / "assets");
+  Canvas canvas(kW, kH);
+  Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
+  DrawList last = frame(0);
+  painter.paint(last, "en");
+  std::vector<SDL_Rect> damage;
+  for (double age = 0.02; age < 3; age += 0.25) {
+    SCOPED_TRACE("age " + std::to_string(age));
+    DrawList next = frame(age);
+    painter.paint_changes(last, next, "en", damage);
+    EXPECT_FALSE(damage.empty());
+    ASSERT_EQ(differing(canvas.pixels(), painted_whole(next)), 0u);
+    last = std::move(next);
+  }
+}
+
+// A list drawn again after one of its pictures was released while another list was shown:
+// what the painter found for that place in the list before is gone and must be found anew.
+TEST(PictureReleaseTest, AListDrawnAgainAfterItsPictureWasReleasedFindsItAnew) {
+  eng::sdl::Assets assets(eng::data_root() / "assets");
+  Canvas canvas(kW, kH);
+  Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
+  std::uint64_t now = 1000;
+  painter.set_clock([&] { return now; });
+  const DrawList in_lesson = lesson();
+  DrawList with_menu = in_lesson;  // the menu's background last, past the lesson's items
+  with_menu.items.push_back(picture("bg/menu", {0, 0, kW, kH}));
+  painter.paint(with_menu, "en");
+  painter.paint(with_menu, "en");
+  const std::vector<std::uint32_t> menu_pixels = canvas.pixels();
+  painter.paint(in_lesson, "en");
+  const std::size_t all = painter.pictures_kept();
+  now += 2 * Painter::kPictureHoldMs;
+  painter.release_unused(in_lesson);
+  ASSERT_EQ(painter.pictures_kept(), all - 1);
+  painter.paint(with_menu, "en");
+  EXPECT_EQ(differing(canvas.pixels(), menu_pixels), 0u);
+}
+
+// A card's copy at its size is dropped while many other copies are drawn, its picture kept:
+// drawn again, the card is scaled anew rather than through the copy remembered for it.
+TEST(PictureReleaseTest, ACopyDroppedWhileItsPictureStaysIsMadeAgain) {
+  eng::sdl::Assets assets(eng::data_root() / "assets");
+  Canvas canvas(kW, kH);
+  Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
+  DrawList card;
+  card.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
+  card.items.push_back(picture("kards/kard5", {300, 200, 100, 100}, {1, 0.8f, 0.8f, 1}));
+  DrawList many;
+  many.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
+  for (int i = 0; i < 40; ++i)
+    many.items.push_back(picture("kards/kard6", {10.f * i, 10, 50.f + i, 50.f + i}));
+  painter.paint(card, "en");
+  painter.paint(card, "en");
+  const std::vector<std::uint32_t> card_pixels = canvas.pixels();
+  const std::size_t copies = painter.scaled_copies();
+  painter.paint(many, "en");
+  painter.paint(many, "en");
+  ASSERT_LT(painter.scaled_copies(), copies + 40) << "the card's copy is still kept";
+  painter.paint(card, "en");
+  EXPECT_EQ(differing(canvas.pixels(), card_pixels), 0u);
+}
