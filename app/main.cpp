@@ -9,7 +9,9 @@
 #include "app/settings.h"
 #include "app/stats.h"
 #ifdef KIDSUMS_HAVE_SDL
+#include "app/history.h"
 #include "app/play_main.h"
+#include "platform/sdl/system.h"
 
 using namespace kidsums;
 #endif
@@ -27,6 +29,8 @@ void usage(std::ostream& out) {
          "       kidsums --headless SCRIPT     run a scenario script (\"-\": standard input)\n"
          "       kidsums --render DIR SCRIPT   the same, screenshots drawn into DIR/NAME.png\n"
          "       kidsums --stats CLASS LANG N  shares of the kinds and bank rows of N exercises\n"
+         "       kidsums --export-history FILE.csv\n"
+         "                                     every recorded answer as CSV\n"
          "SETTINGS:\n"
       << app::kSettingsUsage;
 }
@@ -46,6 +50,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 #ifdef KIDSUMS_HAVE_SDL
+  if (args.size() == 2 && args[0] == "--export-history") {
+    std::filesystem::path store = eng::sdl::store_file();
+    return app::export_history(store.empty() ? store : store.parent_path(), args[1], std::cout,
+                               std::cerr);
+  }
   if (auto status = run_window_command(args, std::cout, std::cerr)) return *status;
 #else
   if (args.empty()) {

@@ -4,6 +4,7 @@
 
 #include "cards/right_answer.h"
 #include "cards/tap.h"
+#include "progress/recorder.h"
 
 namespace kidsums {
 
@@ -16,6 +17,7 @@ const eng::Vec3 kPress{0.1f, -0.1f, 0};
 void AnswerCard::start() {
   anim = false;
   if (auto right = lesson_right_answer(engine())) num_chis = *right;
+  progress::recorder_of(engine()).exercise_shown(engine());
 }
 
 void AnswerCard::update() {
@@ -38,6 +40,7 @@ void AnswerCard::handle_tap(eng::GameObject& tapped) {
   anim = true;
   WithDelay(tapped.id());
   if (name_go.find("Ka") == std::string::npos) return;  // not a card
+  progress::recorder_of(engine()).tap(engine(), name_go);
   if (name_go == "Ka" + std::to_string(num_chis))
     right_answer();
   else

@@ -6,7 +6,7 @@ packages=(
   g++ clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfribidi-dev libunibreak-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
+  libfribidi-dev libunibreak-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk libsqlite3-dev
 )
 
 missing=()

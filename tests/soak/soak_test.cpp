@@ -16,7 +16,9 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/script/input_driver.h"
+#include "progress/recorder.h"
 #include "scenes/scenes.h"
+#include "state/game_context.h"
 #include "state/game_manager.h"
 #include "support/resident.h"
 
@@ -177,6 +179,10 @@ TEST(Soak, TenThousandExercisesHardlyGrowMemory) {
   if (!testing_support::kResidentMemoryIsTheGames)
     GTEST_SKIP() << "a sanitizer's shadow memory hides what the game itself holds";
   Session s;
+  // The record keeps every answer by design, up to its bound; bounded at 500 here, so that
+  // what grows is what the game would leak.
+  GameContext::of(s.engine).recorder = std::make_shared<progress::Recorder>(
+      std::make_shared<progress::AnswerRecord>(std::filesystem::path(), nullptr, 500));
   s.engine.load_scene("main");
   GameManager::Instance().SetF(0);  // the next exercise comes 2 s after a right answer
   auto run_exercises = [&](long n) {
