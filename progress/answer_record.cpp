@@ -87,7 +87,8 @@ class AnswerRecord::Query {
 namespace {
 
 // Each step takes the schema from the version before it to the next one; a new file runs them
-// all. Step 1 is the first schema; step 2 adds the children and the indexes of the screen.
+// all. Step 1 is the first schema; step 2 adds the children and the indexes of the screen;
+// step 3 keeps the totals per kind, which the screen would otherwise count over every answer.
 const char* const kMigrations[] = {
     R"(CREATE TABLE answers(id INTEGER PRIMARY KEY, utc_ms INTEGER NOT NULL, day TEXT NOT NULL,
          child INTEGER NOT NULL, class INTEGER NOT NULL, language TEXT NOT NULL,
@@ -104,8 +105,24 @@ const char* const kMigrations[] = {
        INSERT INTO children(name, animal) SELECT '', 0 WHERE NOT EXISTS (SELECT 1 FROM children);
        CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
        INSERT INTO settings VALUES('active_child', (SELECT min(id) FROM children));
-       CREATE INDEX answers_by_kind ON answers(child, class, kind, seconds);
+       CREATE INDEX answers_by_kind ON answers(child, class, kind, seconds, correct);
        CREATE INDEX answers_mistakes ON answers(child, id) WHERE correct = 0;)",
+    R"(CREATE TABLE kind_totals(child INTEGER NOT NULL, class INTEGER NOT NULL,
+         kind INTEGER NOT NULL, answered INTEGER NOT NULL, correct INTEGER NOT NULL,
+         PRIMARY KEY(child, class, kind)) WITHOUT ROWID;
+       INSERT INTO kind_totals SELECT child, class, kind, count(*), sum(correct) FROM answers
+         GROUP BY child, class, kind;
+       CREATE TRIGGER answer_counted AFTER INSERT ON answers BEGIN
+         INSERT INTO kind_totals VALUES(new.child, new.class, new.kind, 1, new.correct)
+           ON CONFLICT(child, class, kind) DO UPDATE SET answered = answered + 1,
+                                                        correct = correct + new.correct;
+       END;
+       CREATE TRIGGER answer_uncounted AFTER DELETE ON answers BEGIN
+         UPDATE kind_totals SET answered = answered - 1, correct = correct - old.correct
+           WHERE child = old.child AND class = old.class AND kind = old.kind;
+         DELETE FROM kind_totals WHERE child = old.child AND class = old.class
+           AND kind = old.kind AND answered = 0;
+       END;)",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -131,37 +148,49 @@ AnswerRecord::AnswerRecord(const std::filesystem::path& file, Log log_line,
     try {
       on_file_ = open(file);
     } catch (const SqlError& e) {
-      if (!broken_file(e.code)) {
+      if (broken_file(e.code))
+        start_again(e.what());
+      else
         log("the answer record " + file.string() + " cannot be written (" + e.what() +
             "); answers are kept only until the game ends");
-      } else {
-        std::string why;
-        auto aside = eng::keep_aside(file, why);
-        if (aside) {
-          std::error_code ec;
-          for (const char* part : {"-wal", "-shm"})
-            if (std::filesystem::exists(file.string() + part, ec))
-              std::filesystem::rename(file.string() + part, aside->string() + part, ec);
-        }
-        log("the answer record " + file.string() + " is broken (" + e.what() + "); " +
-            (aside ? "kept as " + aside->filename().string() + ", a new one is started"
-                   : "it cannot be moved aside (" + why + ")"));
-        try {
-          on_file_ = aside && open(file);
-        } catch (const SqlError& again) {
-          log("the new answer record cannot be written either (" + std::string(again.what()) +
-              "); answers are kept only until the game ends");
-        }
-      }
     }
   }
   if (!on_file_) open({});
 }
 
-AnswerRecord::~AnswerRecord() {
+void AnswerRecord::start_again(const std::string& why) {
+  close();
+  std::string aside_why;
+  auto aside = eng::keep_aside(file_, aside_why);
+  if (aside) {
+    std::error_code ec;
+    for (const char* part : {"-wal", "-shm"})
+      if (std::filesystem::exists(file_.string() + part, ec))
+        std::filesystem::rename(file_.string() + part, aside->string() + part, ec);
+  }
+  log("the answer record " + file_.string() + " is broken (" + why + "); " +
+      (aside ? "kept as " + aside->filename().string() + ", a new one is started"
+             : "it cannot be moved aside (" + aside_why + ")"));
+  on_file_ = false;
+  try {
+    on_file_ = aside && open(file_);
+  } catch (const SqlError& again) {
+    log("the new answer record cannot be written either (" + std::string(again.what()) +
+        "); answers are kept only until the game ends");
+  }
+  if (!on_file_) open({});
+}
+
+void AnswerRecord::close() {
   sqlite3_finalize(insert_answer_);
   sqlite3_finalize(insert_run_);
+  insert_answer_ = insert_run_ = nullptr;
   sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+AnswerRecord::~AnswerRecord() {
+  close();
 }
 
 void AnswerRecord::log(const std::string& line) {
@@ -178,11 +207,7 @@ void AnswerRecord::exec(const char* sql) {
 }
 
 bool AnswerRecord::open(const std::filesystem::path& file) {
-  sqlite3_finalize(insert_answer_);
-  sqlite3_finalize(insert_run_);
-  insert_answer_ = insert_run_ = nullptr;
-  sqlite3_close(db_);
-  db_ = nullptr;
+  close();
   std::string name = file.empty() ? ":memory:" : file.string();
   int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) throw SqlError(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
@@ -194,9 +219,6 @@ bool AnswerRecord::open(const std::filesystem::path& file) {
     Query wal(db_, "PRAGMA journal_mode=WAL");
     if (!wal.step() || wal.text(0) != "wal") throw SqlError(SQLITE_CANTOPEN, "no WAL journal");
     exec("PRAGMA synchronous=FULL");
-    Query check(db_, "PRAGMA quick_check");
-    if (!check.step() || check.text(0) != "ok")
-      throw SqlError(SQLITE_CORRUPT, "integrity check: " + check.text(0));
   }
   migrate();
   prepare_all();
@@ -267,6 +289,11 @@ bool AnswerRecord::commit_row(Query& insert, const char* table, std::int64_t& co
       throw;
     }
   } catch (const SqlError& e) {
+    // Damage found while writing: the file is set aside once the statement is let go.
+    if (on_file_ && broken_file(e.code)) {
+      broken_ = e.what();
+      return false;
+    }
     if (!write_failed_)
       log("an answer could not be written to the record (" + std::string(e.what()) +
           "); the game goes on");
@@ -275,7 +302,7 @@ bool AnswerRecord::commit_row(Query& insert, const char* table, std::int64_t& co
   }
 }
 
-bool AnswerRecord::add(const Answer& a) {
+bool AnswerRecord::write(const Answer& a) {
   Query q(insert_answer_);
   q.bind(1, a.utc_ms).bind(2, a.day).bind(3, a.child).bind(4, a.klass).bind(5, a.language);
   q.bind(6, a.kind).bind(7, a.question).bind(8, a.right_value).bind(9, a.given);
@@ -283,7 +310,26 @@ bool AnswerRecord::add(const Answer& a) {
   return commit_row(q, "answers", answers_);
 }
 
+template <class Row>
+bool AnswerRecord::add_row(const Row& row) {
+  bool written = write(row);
+  if (!broken_.empty()) {
+    start_again(broken_);
+    broken_.clear();
+    written = write(row);  // into the new file
+  }
+  return written;
+}
+
+bool AnswerRecord::add(const Answer& a) {
+  return add_row(a);
+}
+
 bool AnswerRecord::add(const TimedRun& r) {
+  return add_row(r);
+}
+
+bool AnswerRecord::write(const TimedRun& r) {
   Query q(insert_run_);
   q.bind(1, r.utc_ms).bind(2, r.day).bind(3, r.child).bind(4, r.klass).bind(5, r.language);
   q.bind(6, static_cast<int>(r.outcome)).bind(7, r.seconds);
@@ -435,8 +481,8 @@ std::vector<KindCount> AnswerRecord::kinds(std::int64_t child) {
   std::vector<KindCount> out;
   {
     Query q(db_,
-            "SELECT class, kind, count(*), sum(correct) FROM answers WHERE child = ?1 "
-            "GROUP BY class, kind");
+            "SELECT class, kind, answered, correct FROM kind_totals WHERE child = ?1 "
+            "ORDER BY class, kind");
     q.bind(1, child);
     while (q.step()) out.push_back({q.small(0), q.small(1), q.small(2), q.small(3), 0});
   }

@@ -3,7 +3,9 @@
 // doing. Each answer is its own transaction in a WAL journal: a crash at any instant keeps
 // every answer written before it. A file that cannot be opened or is broken is kept aside and
 // a new one started; when no file can be written at all, the record lives in memory for the
-// session and the game goes on. Children (up to four) and the active one are kept here too.
+// session and the game goes on. Damage is found as SQLite meets it (a check of the whole file
+// at every start would cost more than the first frame may take); a write that meets it sets
+// the file aside then. Children (up to four) and the active one are kept here too.
 #pragma once
 
 #include <cstdint>
@@ -79,7 +81,7 @@ inline constexpr const char* kRecordFileName = "history.sqlite3";
 inline constexpr std::int64_t kMaxAnswers = 200'000;
 inline constexpr int kMaxChildren = 4;
 // The schema version this build writes; older files are migrated step by step.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 class AnswerRecord {
  public:
@@ -133,6 +135,13 @@ class AnswerRecord {
  private:
   class Query;
   bool open(const std::filesystem::path& file);
+  void close();
+  // Sets the broken file aside and starts a new one (or one in memory).
+  void start_again(const std::string& why);
+  template <class Row>
+  bool add_row(const Row& row);
+  bool write(const Answer& a);
+  bool write(const TimedRun& r);
   void migrate();
   void exec(const char* sql);
   void prepare_all();
@@ -146,6 +155,7 @@ class AnswerRecord {
   std::int64_t max_answers_;
   bool on_file_ = false;
   bool write_failed_ = false;
+  std::string broken_;  // why a write found the file damaged
   std::int64_t answers_ = 0, runs_ = 0;
   Child active_;
   sqlite3_stmt* insert_answer_ = nullptr;

@@ -117,6 +117,8 @@ TEST(Record, TheOldestRowsGoBeyondTheBound) {
     EXPECT_EQ(r.answer_count(), 5);
     EXPECT_EQ(r.last_answers(1, 10).front().seconds, 3.0);
     EXPECT_EQ(r.timed_runs(1).size(), 5u);
+    ASSERT_EQ(r.kinds(1).size(), 1u);
+    EXPECT_EQ(r.kinds(1)[0].answers, 5);  // the totals follow the rows dropped
   }
   // The count read back from the file keeps the bound.
   AnswerRecord again(file, {}, 5);
@@ -148,6 +150,8 @@ TEST(Record, ChildrenAreAddedRenamedAndRemovedEachWithTheirHistory) {
   r.add(answer("2026-12-20", 1, 1, true, 1, kids[1].id));
   r.clear_history(kids[2].id);
   EXPECT_TRUE(r.last_answers(kids[2].id, 5).empty());
+  EXPECT_TRUE(r.kinds(kids[2].id).empty());
+  EXPECT_EQ(r.kinds(kids[1].id).size(), 1u);
   EXPECT_EQ(r.last_answers(kids[1].id, 5).size(), 1u);
 
   EXPECT_TRUE(r.remove_child(kids[1].id));
@@ -196,6 +200,7 @@ TEST(Record, FirstSchemaVersionIsMigratedWithItsRows) {
   ASSERT_EQ(mistakes.size(), 1u);
   EXPECT_EQ(mistakes[0].question, "4 + ? = 9");
   EXPECT_EQ(r.kinds(1).at(0).median_seconds, 3.5);
+  EXPECT_EQ(r.kinds(1).at(0).answers, 1);  // the totals are counted from the old rows
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
@@ -229,6 +234,27 @@ TEST(Record, BrokenFilesAreKeptAsideAndANewOneStarted) {
     EXPECT_TRUE(r.add(answer("2026-12-20", 1, 1, true, 1))) << c.what;
     EXPECT_EQ(r.answer_count(), 1) << c.what;
   }
+}
+
+TEST(Record, DamagedPagesAreFoundAndTheFileSetAside) {
+  TempDir dir;
+  fs::path file = dir.path / kRecordFileName;
+  { AnswerRecord make(file); }
+  // The pages after the first (the tables and indexes) are overwritten on the disk.
+  sql(file, "PRAGMA journal_mode=DELETE;");
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096);
+    f << std::string(4 * 4096, '\x5a');
+  }
+  std::vector<std::string> logs;
+  AnswerRecord r(file, [&](const std::string& l) { logs.push_back(l); });
+  EXPECT_TRUE(r.add(answer("2026-12-20", 1, 1, true, 1)));
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("is broken"), std::string::npos) << logs[0];
+  EXPECT_TRUE(fs::exists(dir.path / "history.sqlite3.broken"));
+  EXPECT_TRUE(r.on_file());
+  EXPECT_EQ(r.answer_count(), 1);  // the answer went into the new file
 }
 
 TEST(Record, AFolderThatCannotHoldTheFileKeepsTheRecordInMemory) {
