@@ -1,13 +1,14 @@
 // The menu scene "main": the prompt at the top, the three class buttons, the firework switch,
 // the play button and the mark of the last lesson, the store links and the exit button, at
-// the places of menu/menu_layout.h; picture buttons to the other play scenes in the
-// bottom-right corner, the banner at the bottom left.
+// the places of menu/menu_layout.h; the active child's animal in the top-left corner; picture
+// buttons to the other play scenes in the bottom-right corner, the banner at the bottom left.
 #include "ads/banner.h"
 #include "menu/main_menu.h"
 #include "menu/mark.h"
 #include "menu/menu_layout.h"
 #include "menu/options.h"
 #include "menu/start_exit.h"
+#include "progress/child_corner.h"
 #include "scenes/background.h"
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
@@ -89,6 +90,12 @@ void build_menu(eng::Engine& e) {
   store.image()->set_picture("menu/store");
   wire<Bu>(store, store.add<Bu>(), &Bu::Butto, store_rect);
   picture_button<Buttonex>(e, "Exit", "e_en", at("Exit"));
+
+  eng::GameObject& child = e.create_object("Child");
+  eng::UiRect child_rect = at("Child");
+  child.add_image().rect = child_rect;
+  wire<progress::ChildCorner>(child, child.add<progress::ChildCorner>(),
+                              &progress::ChildCorner::Fun, child_rect);
 
   // The other play scenes, right to left from the bottom-right corner.
   for (const char* scene :

@@ -786,6 +786,63 @@ def draw_count(name):
     return pic.result()
 
 
+# The children's animals: a round face with its own ears and colour, no words. A child knows
+# theirs by the picture alone.
+ANIMAL_PX = units(1.4)
+# name, face colour, ear shape, ear colour, snout colour
+ANIMALS = [
+    ("cat", "#F4A261", "pointed", "#E07A3F", None),
+    ("bear", "#A47148", "round", "#7F5539", "#DDB892"),
+    ("rabbit", "#E9ECEF", "long", "#FFB3C6", None),
+    ("fox", "#F77F00", "pointed", "#2B2D42", "#FFFFFF"),
+    ("frog", "#80B918", "eyes", "#80B918", None),
+    ("panda", "#FFFFFF", "round", "#2B2D42", None),
+    ("mouse", "#ADB5BD", "big", "#FFB3C6", None),
+    ("lion", "#FFB703", "mane", "#E36414", None),
+]
+
+
+def draw_animal(index):
+    _, face, ears, ear_colour, snout = ANIMALS[index]
+    s = ANIMAL_PX
+    c, r = s / 2, s * 0.3
+    pic = Pic(s, s)
+    f, e = hexc(face), hexc(ear_colour)
+    shapes = []
+    if ears == "pointed":
+        for side in (-1, 1):
+            shapes.append(("poly", [(c + side * r * 0.95, c - r * 0.2), (c + side * r * 0.85, c - r * 1.35),
+                                    (c + side * r * 0.2, c - r * 0.85)], e, 3))
+    elif ears == "round":
+        for side in (-1, 1):
+            shapes.append(circle(c + side * r * 0.8, c - r * 0.8, r * 0.38, e))
+    elif ears == "long":
+        for side in (-1, 1):
+            shapes.append(("ellipse", (c + side * r * 0.45 - r * 0.2, c - r * 1.6,
+                                       c + side * r * 0.45 + r * 0.2, c - r * 0.5), e))
+    elif ears == "big":
+        for side in (-1, 1):
+            shapes.append(circle(c + side * r * 0.95, c - r * 0.7, r * 0.55, e))
+    elif ears == "mane":
+        shapes.append(circle(c, c, r * 1.45, e))
+    elif ears == "eyes":
+        for side in (-1, 1):
+            shapes.append(circle(c + side * r * 0.5, c - r * 0.85, r * 0.35, e))
+    shapes.append(circle(c, c, r, f))
+    if snout:
+        shapes.append(("ellipse", (c - r * 0.45, c + r * 0.15, c + r * 0.45, c + r * 0.75), hexc(snout)))
+    pic.group(shapes, outline=INK, width=4)
+    if ANIMALS[index][0] == "panda":
+        pic.group([circle(c - r * 0.4, c - r * 0.05, r * 0.26, INK),
+                   circle(c + r * 0.4, c - r * 0.05, r * 0.26, INK)])
+        pic.group([circle(c - r * 0.4, c - r * 0.05, r * 0.09, WHITE),
+                   circle(c + r * 0.4, c - r * 0.05, r * 0.09, WHITE)])
+    else:
+        draw_face(pic, c, c - r * 0.05, r * 0.8)
+    pic.group([circle(c, c + r * 0.28, r * 0.1, INK)])
+    return pic.result()
+
+
 # Navigation icons: a coloured disc with a symbol, no words.
 NAV_PX = units(1.2)
 
@@ -1062,6 +1119,8 @@ def all_pictures():
     ]
     for name in COUNT_OBJECTS:
         pics.append((f"count/{name}", (lambda n=name: draw_count(n)), (COUNT_PX, COUNT_PX)))
+    for i in range(len(ANIMALS)):
+        pics.append((f"kids/animal{i}", (lambda i=i: draw_animal(i)), (ANIMAL_PX, ANIMAL_PX)))
     for name, colour, symbol in NAV_ICONS:
         pics.append((f"nav/{name}", (lambda c=colour, s=symbol: draw_nav(c, s)), (NAV_PX, NAV_PX)))
     pics += [

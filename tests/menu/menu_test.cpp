@@ -284,7 +284,7 @@ TEST(MenuLayout, ButtonsAreBigSeparateAndReachable) {
     std::vector<std::pair<std::string, eng::Rect>> buttons;
     for (eng::GameObject* o : m.engine.objects())
       if (o->button()) buttons.emplace_back(o->name(), m.engine.ui_rect(o->button()->rect));
-    ASSERT_EQ(buttons.size(), 12u);
+    ASSERT_EQ(buttons.size(), 13u);  // the child's animal in the corner too
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       const auto& [name, r] = buttons[i];
       SCOPED_TRACE(name + " at " + std::to_string(w) + "x" + std::to_string(h));
