@@ -13,6 +13,7 @@
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/game_context.h"
 #include "state/scene_names.h"
 
 namespace kidsums {
@@ -98,8 +99,11 @@ void build_menu(eng::Engine& e) {
                               &progress::ChildCorner::Fun, child_rect);
 
   // The other play scenes, right to left from the bottom-right corner.
+  // The timed exercise only when the parents offer it: no time pressure for a child who does
+  // not want it.
   for (const char* scene :
        {scene_names::kPaint, scene_names::kDraw, scene_names::kCount, scene_names::kTimed}) {
+    if (scene == scene_names::kTimed && !GameContext::of(e).timed_in_menu) continue;
     std::string name = std::string("To") + scene;
     add_nav_button(e, name, std::string("nav/") + scene, scene, at(name.c_str()));
   }

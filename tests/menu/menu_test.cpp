@@ -10,6 +10,7 @@
 #include "menu/options.h"
 #include "menu/start_exit.h"
 #include "platform/data_root.h"
+#include "state/game_context.h"
 #include "tests/menu/menu_fixture.h"
 
 using namespace kidsums;
@@ -303,6 +304,16 @@ TEST(MenuLayout, ButtonsAreBigSeparateAndReachable) {
     eng::Rect banner = m.engine.ui_rect({{0, 1}, {160, -25}, {320, 50}});
     for (const auto& [name, r] : buttons)
       EXPECT_TRUE(r.x >= banner.x + banner.w || r.y + r.h <= banner.y) << name;
+  }
+}
+
+TEST(MenuLayout, TimedExerciseIsOfferedOnlyWhenTheParentsSaySo) {
+  for (bool offered : {true, false}) {
+    Menu m;
+    GameContext::of(m.engine).timed_in_menu = offered;
+    m.show();
+    EXPECT_EQ(m.engine.find("Totimed") != nullptr, offered);
+    EXPECT_NE(m.engine.find("Tocount"), nullptr);
   }
 }
 
