@@ -1,6 +1,7 @@
 // The menu scene "main": the prompt at the top, the three class buttons, the firework switch,
 // the play button and the mark of the last lesson, the store links and the exit button, at
-// the places of menu/menu_layout.h; the active child's animal in the top-left corner; picture
+// the places of menu/menu_layout.h; the active child's animal in the top-left corner, the
+// grown-ups' button (held 3 s: the parents' screen) in the top-right one; picture
 // buttons to the other play scenes in the bottom-right corner, the banner at the bottom left.
 #include "ads/banner.h"
 #include "menu/main_menu.h"
@@ -9,6 +10,7 @@
 #include "menu/options.h"
 #include "menu/start_exit.h"
 #include "progress/child_corner.h"
+#include "progress/hold_gate.h"
 #include "scenes/background.h"
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
@@ -97,6 +99,10 @@ void build_menu(eng::Engine& e) {
   child.add_image().rect = child_rect;
   wire<progress::ChildCorner>(child, child.add<progress::ChildCorner>(),
                               &progress::ChildCorner::Fun, child_rect);
+  eng::GameObject& parents = e.create_object("Parents");
+  parents.add_image().rect = at("Parents");
+  parents.image()->set_picture(progress::ring_picture(0));
+  parents.add<progress::HoldGate>().on_held = [&e] { e.load_scene(scene_names::kParents); };
 
   // The other play scenes, right to left from the bottom-right corner.
   // The timed exercise only when the parents offer it: no time pressure for a child who does

@@ -843,6 +843,36 @@ def draw_animal(index):
     return pic.result()
 
 
+# The grown-ups' button: a quiet grey disc with a key, and a ring that fills while it is held
+# (ring0 empty to ring8 full).
+RING_PX = units(1)
+RING_STEPS = 8
+
+
+def draw_ring(step):
+    s = RING_PX
+    c, r = s / 2, s * 0.36
+    pic = Pic(s, s)
+    pic.group([circle(c, c, r, hexc("#DEE2E6"))], outline=INK, width=3)
+    pic.group([circle(c - r * 0.3, c, r * 0.28, hexc("#6C757D")),
+               circle(c - r * 0.3, c, r * 0.12, hexc("#DEE2E6")),
+               ("rrect", (c - r * 0.1, c - r * 0.08, c + r * 0.62, c + r * 0.08), 2, hexc("#6C757D")),
+               ("rrect", (c + r * 0.35, c, c + r * 0.5, c + r * 0.3), 1, hexc("#6C757D"))])
+    pic.group([("arc", (c - r * 1.3, c - r * 1.3, c + r * 1.3, c + r * 1.3), 0, 360, s * 0.07,
+                hexc("#E9ECEF"))])
+    if step > 0:
+        pic.group([("arc", (c - r * 1.3, c - r * 1.3, c + r * 1.3, c + r * 1.3), -90,
+                    -90 + 360 * step / RING_STEPS, s * 0.07, hexc("#2A9D8F"))])
+    return pic.result()
+
+
+# A white tile with a faint rim, tinted by the game for the bars of the parents' screen.
+def draw_bar():
+    img = Image.new("RGBA", (16, 16), (235, 235, 235, 255))
+    ImageDraw.Draw(img).rectangle([1, 1, 14, 14], fill=(255, 255, 255, 255))
+    return img
+
+
 # Navigation icons: a coloured disc with a symbol, no words.
 NAV_PX = units(1.2)
 
@@ -1119,6 +1149,9 @@ def all_pictures():
     ]
     for name in COUNT_OBJECTS:
         pics.append((f"count/{name}", (lambda n=name: draw_count(n)), (COUNT_PX, COUNT_PX)))
+    for i in range(RING_STEPS + 1):
+        pics.append((f"kids/ring{i}", (lambda i=i: draw_ring(i)), (RING_PX, RING_PX)))
+    pics.append(("kids/bar", draw_bar, (16, 16)))
     for i in range(len(ANIMALS)):
         pics.append((f"kids/animal{i}", (lambda i=i: draw_animal(i)), (ANIMAL_PX, ANIMAL_PX)))
     for name, colour, symbol in NAV_ICONS:

@@ -152,7 +152,8 @@ TEST(Soak, RandomSessionOverEveryScene) {
   long answers = 0, right = 0;  // over the whole session, across the menu's resets
   int last_b1 = 0, last_ba = 0;
   const char* languages[] = {"ru", "de-DE", "it", "ar", "zh-CN", "fr", "pt-BR", "ko", "ja", "es"};
-  while (s.engine.time().frame_count < 200000) {
+  // Long enough that the lessons, one scene of many, still take over 100 answers.
+  while (s.engine.time().frame_count < 220000) {
     if (s.chance(0.002)) s.backend.set_language(languages[static_cast<int>(s.uniform(0, 9.999))]);
     if (s.chance(0.001)) GameManager::Instance().SetType(static_cast<int>(s.uniform(0, 3.999)));
     s.random_action();
