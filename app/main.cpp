@@ -10,7 +10,9 @@
 #include "app/settings.h"
 #include "app/stats.h"
 #ifdef KIDSUMS_HAVE_SDL
+#include "app/history.h"
 #include "app/play_main.h"
+#include "platform/sdl/system.h"
 
 using namespace kidsums;
 #endif
@@ -29,6 +31,7 @@ constexpr OptionLine kCommands[] = {
     {"--headless SCRIPT", "run a scenario script, its trace on standard output (\"-\": stdin)"},
     {"--render DIR SCRIPT", "the same, each screenshot drawn off screen into DIR/NAME.png"},
     {"--stats CLASS LANG N", "shares of the kinds and bank rows of N exercises"},
+    {"--export-history FILE.csv", "every recorded answer and timed run as CSV"},
     {"--help, -h", "this text"},
     {"--version", "the program's name and version"},
 };
@@ -77,6 +80,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 #ifdef KIDSUMS_HAVE_SDL
+  if (args.size() == 2 && args[0] == "--export-history") {
+    std::filesystem::path store = eng::sdl::store_file();
+    return app::export_history(store.empty() ? store : store.parent_path(), args[1], std::cout,
+                               std::cerr);
+  }
   if (auto status = run_window_command(args, std::cout, std::cerr)) return *status;
 #else
   if (args.empty()) {

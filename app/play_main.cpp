@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/history.h"
 #include "app/record.h"
 #include "app/render_main.h"
 #include "app/settings.h"
@@ -185,6 +186,8 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   std::unique_ptr<eng::AdSdk> network = app::make_ad_network(settings, engine);
   backend->set_ads(network.get());
   app::apply(settings, *context);
+  app::open_history(*context, store.empty() ? store : store.parent_path(),
+                    [&engine](const std::string& line) { engine.log(line); });
   scenes::register_game_with(engine, std::move(context));
   if (recorder) recorder->start(in_use, scene_names::kMenu);
   engine.load_scene(scene_names::kMenu);

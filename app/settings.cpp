@@ -58,6 +58,18 @@ const Field kFields[] = {
      }},
 };
 
+// The parents' settings, each true or false.
+struct Switch {
+  const char* key;
+  bool Settings::*field;
+};
+
+const Switch kSwitches[] = {
+    {"voices", &Settings::voices},
+    {"sounds", &Settings::sounds},
+    {"timed_in_menu", &Settings::timed_in_menu},
+};
+
 std::string read_file(const std::filesystem::path& file) {
   try {
     return eng::read_regular_file(file, kMaxFileSize);
@@ -86,9 +98,19 @@ Settings parse_settings_file(const std::string& text, const std::string& source,
     const Field* field = nullptr;
     for (const Field& f : kFields)
       if (key == f.key) field = &f;
+    const Switch* on_off = nullptr;
+    for (const Switch& sw : kSwitches)
+      if (key == sw.key) on_off = &sw;
+    if (on_off) {
+      if (!value.is_boolean())
+        throw SettingsError(source + ": the setting \"" + key + "\" must be true or false");
+      base.*(on_off->field) = value.get<bool>();
+      continue;
+    }
     if (!field) {
       std::string keys;
       for (const Field& f : kFields) keys += (keys.empty() ? "" : ", ") + std::string(f.key);
+      for (const Switch& sw : kSwitches) keys += ", " + std::string(sw.key);
       throw SettingsError(source + ": unknown setting \"" + key + "\" (known: " + keys + ")");
     }
     if (!value.is_string())
@@ -147,6 +169,9 @@ Settings load_settings(std::vector<std::string>& args, const std::filesystem::pa
 
 void apply(const Settings& settings, GameContext& context) {
   context.units = std::make_shared<const ads::AdUnits>(settings.units);
+  context.voices = settings.voices;
+  context.sounds = settings.sounds;
+  context.timed_in_menu = settings.timed_in_menu;
 }
 
 std::unique_ptr<eng::AdSdk> make_ad_network(const Settings& settings, eng::Engine& engine) {

@@ -6,7 +6,9 @@
 //   --test-unit ID             the unit of the gate's twin
 //   --banner-unit ID           the unit of the banner
 // The file is a JSON object with any of the keys "ads", "interstitial_unit", "test_unit" and
-// "banner_unit", each a string. The headless runner always uses its scripted network.
+// "banner_unit", each a string, and the parents' settings "voices" (questions read aloud),
+// "sounds" (sound effects) and "timed_in_menu" (the timed exercise offered in the menu), each
+// true or false (default true). The headless runner always uses its scripted network.
 #pragma once
 
 #include <filesystem>
@@ -36,6 +38,9 @@ inline constexpr const char* kSettingsUsage =
 struct Settings {
   std::string ads = "house";
   kidsums::ads::AdUnits units;
+  bool voices = true;
+  bool sounds = true;
+  bool timed_in_menu = true;
 };
 
 // A settings file or flag that cannot be used; the message says what is wrong and where.
@@ -57,7 +62,8 @@ Settings parse_settings_file(const std::string& text, const std::string& source,
 Settings load_settings(std::vector<std::string>& args, const std::filesystem::path& default_file,
                        const std::function<void(const std::string&)>& log);
 
-// Makes the ad elements of the game with that context request the units of the settings.
+// Makes the ad elements of the game with that context request the units of the settings, and
+// hands it the parents' settings.
 void apply(const Settings& settings, kidsums::GameContext& context);
 
 // The network the settings name, posting its events to the engine's game thread. Destroy it

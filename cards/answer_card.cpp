@@ -5,6 +5,7 @@
 #include "cards/right_answer.h"
 #include "cards/tap.h"
 #include "lesson/lesson_controller.h"
+#include "progress/recorder.h"
 
 namespace kidsums {
 
@@ -18,6 +19,7 @@ void AnswerCard::start() {
   anim = false;
   lesson_ = answering_lesson(engine());
   if (lesson_) num_chis = lesson_->num_chis;
+  progress::recorder_of(engine()).exercise_shown(engine());
 }
 
 void AnswerCard::update() {
@@ -40,6 +42,7 @@ void AnswerCard::handle_tap(eng::GameObject& tapped) {
   anim = true;
   WithDelay(tapped.id());
   if (name_go.find("Ka") == std::string::npos) return;  // not a card
+  progress::recorder_of(engine()).tap(engine(), name_go);
   if (name_go == "Ka" + std::to_string(num_chis))
     right_answer(tapped);
   else

@@ -5,6 +5,7 @@
 
 #include "cards/ka_p.h"
 #include "cards/ka_p2.h"
+#include "progress/recorder.h"
 #include "state/scene_names.h"
 
 namespace kidsums {
@@ -22,6 +23,7 @@ game2* game2::on_camera(const eng::Engine& e) {
 }
 
 void game2::start() {
+  started_ = engine().time().time;
   ok1 = false;
   wl = 0;
   swap_cards();
@@ -50,6 +52,7 @@ void game2::swap_cards() {
 
 void game2::show_result(bool right) {
   ok1 = true;
+  record_run(right);
   if (!right) engine().instantiate("le/paintsplat", kSplat);
   engine().instantiate(right ? "le/k1" : "le/k2", kPicture);
   if (eng::GameObject* k = engine().find("k"))
@@ -57,6 +60,18 @@ void game2::show_result(bool right) {
   else
     engine().report_missing(eng::ResourceKind::Object, "k");
   Next1();
+}
+
+void game2::record_run(bool right) {
+  bool out_of_time = false;
+  for (eng::GameObject* o : engine().objects())
+    if (countt* clock = o->get<countt>()) out_of_time = out_of_time || clock->timeLeft < 0;
+  using progress::RunOutcome;
+  progress::recorder_of(engine()).timed_run(engine(),
+                                            right         ? RunOutcome::Right
+                                            : out_of_time ? RunOutcome::OutOfTime
+                                                          : RunOutcome::Wrong,
+                                            engine().time().time - started_);
 }
 
 void game2::Next1() {

@@ -26,7 +26,10 @@ class game2 : public eng::Behaviour {
  private:
   void swap_cards();
   void show_result(bool right);
+  void record_run(bool right);
   void Next1();
+
+  double started_ = 0;  // game seconds at set-up, for the record
 };
 
 class countt : public eng::Behaviour {

@@ -39,6 +39,12 @@ const std::vector<Place>& places() {
       {"RemoveAds", top(-210, 350, 200, 80), top(-115, 490, 210, 80)},
       {"StoreLink", top(0, 350, 72, 72), top(0, 600, 72, 72)},
       {"Exit", top(210, 350, 175, 70), top(115, 490, 175, 70)},
+      // The active child's animal: the top-left corner, in the tall layout above the play
+      // scenes' buttons.
+      {"Child", {{0, 0}, {44, 44}, {64, 64}}, top(-170, 680, 64, 64)},
+      // The grown-ups' button, opened only by a 3 s hold: the top-right corner, in the tall
+      // layout across from the child's animal.
+      {"Parents", {{1, 0}, {-34, 34}, {48, 48}}, top(170, 680, 56, 56)},
       {"Topaint", corner(0), corner(0)},
       {"Todraw", corner(1), corner(1)},
       {"Tocount", corner(2), corner(2)},

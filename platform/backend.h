@@ -6,6 +6,7 @@
 
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/wall_clock.h"
 
 namespace eng {
 
@@ -28,6 +29,8 @@ class Backend {
   virtual std::string platform_name() = 0;
   virtual int screen_width() = 0;
   virtual int screen_height() = 0;
+  // The date and time now, for the answer record.
+  virtual WallTime wall_clock() { return system_wall_time(); }
 
   // Whether a sound or picture exists among the app's resources.
   virtual bool resource_exists(ResourceKind kind, const std::string& path) = 0;

@@ -20,6 +20,7 @@ void register_game(eng::Engine& engine) {
   register_effect_templates(engine);
   register_count(engine);
   register_timed(engine);
+  register_parents(engine);
 }
 
 }  // namespace scenes

@@ -1,17 +1,21 @@
 // The menu scene "main": the prompt at the top, the three class buttons, the firework switch,
 // the play button and the mark of the last lesson, the store links and the exit button, at
-// the places of menu/menu_layout.h; picture buttons to the other play scenes in the
-// bottom-right corner, the banner at the bottom left.
+// the places of menu/menu_layout.h; the active child's animal in the top-left corner, the
+// grown-ups' button (held 3 s: the parents' screen) in the top-right one; picture
+// buttons to the other play scenes in the bottom-right corner, the banner at the bottom left.
 #include "ads/banner.h"
 #include "menu/main_menu.h"
 #include "menu/mark.h"
 #include "menu/menu_layout.h"
 #include "menu/options.h"
 #include "menu/start_exit.h"
+#include "progress/child_corner.h"
+#include "progress/hold_gate.h"
 #include "scenes/background.h"
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/game_context.h"
 #include "state/scene_names.h"
 
 namespace kidsums {
@@ -90,9 +94,22 @@ void build_menu(eng::Engine& e) {
   wire<Bu>(store, store.add<Bu>(), &Bu::Butto, store_rect);
   picture_button<Buttonex>(e, "Exit", "e_en", at("Exit"));
 
+  eng::GameObject& child = e.create_object("Child");
+  eng::UiRect child_rect = at("Child");
+  child.add_image().rect = child_rect;
+  wire<progress::ChildCorner>(child, child.add<progress::ChildCorner>(),
+                              &progress::ChildCorner::Fun, child_rect);
+  eng::GameObject& parents = e.create_object("Parents");
+  parents.add_image().rect = at("Parents");
+  parents.image()->set_picture(progress::ring_picture(0));
+  parents.add<progress::HoldGate>().on_held = [&e] { e.load_scene(scene_names::kParents); };
+
   // The other play scenes, right to left from the bottom-right corner.
+  // The timed exercise only when the parents offer it: no time pressure for a child who does
+  // not want it.
   for (const char* scene :
        {scene_names::kPaint, scene_names::kDraw, scene_names::kCount, scene_names::kTimed}) {
+    if (scene == scene_names::kTimed && !GameContext::of(e).timed_in_menu) continue;
     std::string name = std::string("To") + scene;
     add_nav_button(e, name, std::string("nav/") + scene, scene, at(name.c_str()));
   }

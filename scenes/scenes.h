@@ -27,6 +27,7 @@ void register_paint(eng::Engine& engine);
 void register_effect_templates(eng::Engine& engine);
 void register_count(eng::Engine& engine);
 void register_timed(eng::Engine& engine);
+void register_parents(eng::Engine& engine);
 
 }  // namespace scenes
 

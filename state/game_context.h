@@ -1,7 +1,8 @@
-// What the game's scenes share for one engine: the word-problem banks, the advertising units
-// and the game manager's slot. The app builds it once (banks loaded and units read at start)
-// and hands it to the scene registry; a program that hands none over (a test) gets an empty
-// one on first use, whose banks are then loaded when first asked for.
+// What the game's scenes share for one engine: the word-problem banks, the advertising units,
+// the game manager's slot, the answer record and the parents' settings. The app builds it once
+// (banks loaded and units read at start) and hands it to the scene registry; a program that hands
+// none over (a test) gets an empty one on first use, whose banks are then loaded when first asked
+// for.
 #pragma once
 
 #include <memory>
@@ -16,12 +17,21 @@ class Banks;
 namespace ads {
 struct AdUnits;
 }
+namespace progress {
+class Recorder;
+}
 class GameManager;
 
 struct GameContext : eng::Context {
   std::shared_ptr<const lesson::Banks> banks;  // none: the game's own, loaded on first use
   std::shared_ptr<const ads::AdUnits> units;   // none: the game's own units
   GameManager* manager = nullptr;              // the live game manager, if there is one
+  // The answer record and what feeds it; none: one in memory, made on first use.
+  std::shared_ptr<progress::Recorder> recorder;
+  // The parents' settings: voices read aloud, sound effects, the timed exercise in the menu.
+  bool voices = true;
+  bool sounds = true;
+  bool timed_in_menu = true;
 
   // The context of that engine; an empty one is made and handed to it when it has none.
   static GameContext& of(eng::Engine& engine);

@@ -16,6 +16,7 @@ inline constexpr const char* kPaint = "paint";
 inline constexpr const char* kGate = "gate";
 inline constexpr const char* kGateTest = "gate_test";
 inline constexpr const char* kManagerDemo = "manager_demo";
+inline constexpr const char* kParents = "parents";
 
 }  // namespace scene_names
 

@@ -847,6 +847,93 @@ def draw_paint_pot():
     return pic.result()
 
 
+# The children's animals: a round face with its own ears and colour, no words. A child knows
+# theirs by the picture alone.
+ANIMAL_PX = units(1.4)
+# name, face colour, ear shape, ear colour, snout colour
+ANIMALS = [
+    ("cat", "#F4A261", "pointed", "#E07A3F", None),
+    ("bear", "#A47148", "round", "#7F5539", "#DDB892"),
+    ("rabbit", "#E9ECEF", "long", "#FFB3C6", None),
+    ("fox", "#F77F00", "pointed", "#2B2D42", "#FFFFFF"),
+    ("frog", "#80B918", "eyes", "#80B918", None),
+    ("panda", "#FFFFFF", "round", "#2B2D42", None),
+    ("mouse", "#ADB5BD", "big", "#FFB3C6", None),
+    ("lion", "#FFB703", "mane", "#E36414", None),
+]
+
+
+def draw_animal(index):
+    _, face, ears, ear_colour, snout = ANIMALS[index]
+    s = ANIMAL_PX
+    c, r = s / 2, s * 0.3
+    pic = Pic(s, s)
+    f, e = hexc(face), hexc(ear_colour)
+    shapes = []
+    if ears == "pointed":
+        for side in (-1, 1):
+            shapes.append(("poly", [(c + side * r * 0.95, c - r * 0.2), (c + side * r * 0.85, c - r * 1.35),
+                                    (c + side * r * 0.2, c - r * 0.85)], e, 3))
+    elif ears == "round":
+        for side in (-1, 1):
+            shapes.append(circle(c + side * r * 0.8, c - r * 0.8, r * 0.38, e))
+    elif ears == "long":
+        for side in (-1, 1):
+            shapes.append(("ellipse", (c + side * r * 0.45 - r * 0.2, c - r * 1.6,
+                                       c + side * r * 0.45 + r * 0.2, c - r * 0.5), e))
+    elif ears == "big":
+        for side in (-1, 1):
+            shapes.append(circle(c + side * r * 0.95, c - r * 0.7, r * 0.55, e))
+    elif ears == "mane":
+        shapes.append(circle(c, c, r * 1.45, e))
+    elif ears == "eyes":
+        for side in (-1, 1):
+            shapes.append(circle(c + side * r * 0.5, c - r * 0.85, r * 0.35, e))
+    shapes.append(circle(c, c, r, f))
+    if snout:
+        shapes.append(("ellipse", (c - r * 0.45, c + r * 0.15, c + r * 0.45, c + r * 0.75), hexc(snout)))
+    pic.group(shapes, outline=INK, width=4)
+    if ANIMALS[index][0] == "panda":
+        pic.group([circle(c - r * 0.4, c - r * 0.05, r * 0.26, INK),
+                   circle(c + r * 0.4, c - r * 0.05, r * 0.26, INK)])
+        pic.group([circle(c - r * 0.4, c - r * 0.05, r * 0.09, WHITE),
+                   circle(c + r * 0.4, c - r * 0.05, r * 0.09, WHITE)])
+    else:
+        draw_face(pic, c, c - r * 0.05, r * 0.8)
+    pic.group([circle(c, c + r * 0.28, r * 0.1, INK)])
+    return pic.result()
+
+
+# The grown-ups' button: a quiet grey disc with a key, and a ring that fills while it is held
+# (ring0 empty to ring8 full).
+RING_PX = units(1)
+RING_STEPS = 8
+
+
+def draw_ring(step):
+    s = RING_PX
+    c, r = s / 2, s * 0.36
+    pic = Pic(s, s)
+    pic.group([circle(c, c, r, hexc("#DEE2E6"))], outline=INK, width=3)
+    pic.group([circle(c - r * 0.3, c, r * 0.28, hexc("#6C757D")),
+               circle(c - r * 0.3, c, r * 0.12, hexc("#DEE2E6")),
+               ("rrect", (c - r * 0.1, c - r * 0.08, c + r * 0.62, c + r * 0.08), 2, hexc("#6C757D")),
+               ("rrect", (c + r * 0.35, c, c + r * 0.5, c + r * 0.3), 1, hexc("#6C757D"))])
+    pic.group([("arc", (c - r * 1.3, c - r * 1.3, c + r * 1.3, c + r * 1.3), 0, 360, s * 0.07,
+                hexc("#E9ECEF"))])
+    if step > 0:
+        pic.group([("arc", (c - r * 1.3, c - r * 1.3, c + r * 1.3, c + r * 1.3), -90,
+                    -90 + 360 * step / RING_STEPS, s * 0.07, hexc("#2A9D8F"))])
+    return pic.result()
+
+
+# A white tile with a faint rim, tinted by the game for the bars of the parents' screen.
+def draw_bar():
+    img = Image.new("RGBA", (16, 16), (235, 235, 235, 255))
+    ImageDraw.Draw(img).rectangle([1, 1, 14, 14], fill=(255, 255, 255, 255))
+    return img
+
+
 # Navigation icons: a coloured disc with a symbol, no words.
 NAV_PX = units(1.2)
 
@@ -1160,6 +1247,11 @@ def all_pictures():
         ("lesson/star", draw_star_mark, (STAR_MARK_PX, STAR_MARK_PX)),
         ("paint/pot", draw_paint_pot, (POT_PX, POT_PX)),
     ]
+    for i in range(RING_STEPS + 1):
+        pics.append((f"kids/ring{i}", (lambda i=i: draw_ring(i)), (RING_PX, RING_PX)))
+    pics.append(("kids/bar", draw_bar, (16, 16)))
+    for i in range(len(ANIMALS)):
+        pics.append((f"kids/animal{i}", (lambda i=i: draw_animal(i)), (ANIMAL_PX, ANIMAL_PX)))
     for name, colour, symbol in NAV_ICONS:
         pics.append((f"nav/{name}", (lambda c=colour, s=symbol: draw_nav(c, s)), (NAV_PX, NAV_PX)))
     pics += [

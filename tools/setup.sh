@@ -7,7 +7,7 @@ set -euo pipefail
 play=(
   g++ cmake ninja-build pkg-config nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfribidi-dev libunibreak-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
+  libfribidi-dev libunibreak-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk libsqlite3-dev
 )
 package=(dpkg-dev lintian desktop-file-utils appstream)
 test=(

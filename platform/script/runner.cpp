@@ -184,6 +184,13 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          if (d <= 0 || d > 10) bad("dt must be above 0 and at most 10 seconds");
          r.driver_.dt = d;
        }},
+      {"clock",
+       {},
+       [](R& r, const json& arg, const json&) {
+         auto ms = parse_date_time(text(arg, "clock"));
+         if (!ms) bad("clock must be a date and time like \"2026-12-20T09:00:00\"");
+         r.backend_.set_wall_clock(*ms);
+       }},
       {"load",
        {},
        [](R& r, const json& arg, const json&) {

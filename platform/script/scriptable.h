@@ -15,7 +15,7 @@ namespace eng {
 
 class ScriptableBackend : public Backend {
  public:
-  void attach(Engine& engine) override { ads_.attach(engine); }
+  void attach(Engine& engine) override;
   std::string system_language() override { return language_; }
   std::string platform_name() override { return platform_; }
   int screen_width() override { return width_; }
@@ -27,6 +27,10 @@ class ScriptableBackend : public Backend {
   void sample_input(Input& input) override;
   AdSdk& ads() override { return ads_; }
   std::unique_ptr<StoreStorage> make_storage() override;
+  // The clock a script set, advanced by the real time of the frames run since; local time is
+  // UTC. Until a script sets it, the system's clock at the start.
+  WallTime wall_clock() override;
+  void set_wall_clock(std::int64_t utc_ms);
 
   void set_language(const std::string& tag) { language_ = tag; }
   void set_platform(const std::string& name) { platform_ = name; }
@@ -50,6 +54,9 @@ class ScriptableBackend : public Backend {
   int width_ = 800, height_ = 480;
   Input next_;
   ScriptedAdNetwork ads_;
+  Engine* engine_ = nullptr;
+  std::int64_t clock_ms_ = system_wall_time().utc_ms;
+  double clock_set_at_ = 0;  // the engine's real time when the clock was set
 };
 
 }  // namespace eng

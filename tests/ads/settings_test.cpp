@@ -65,6 +65,20 @@ TEST(Settings, TheFileNextToTheStoreThenTheFlags) {
   EXPECT_EQ(app::load_settings(with_flag, f.file, no_log).ads, "house");
 }
 
+TEST(Settings, ParentsSettingsComeFromTheFileIntoTheGame) {
+  TempFile f(R"({"voices": false, "timed_in_menu": false})");
+  std::vector<std::string> args;
+  app::Settings s = app::load_settings(args, f.file, no_log);
+  EXPECT_FALSE(s.voices);
+  EXPECT_TRUE(s.sounds);  // not in the file: the default
+  EXPECT_FALSE(s.timed_in_menu);
+  kidsums::GameContext context;
+  app::apply(s, context);
+  EXPECT_FALSE(context.voices);
+  EXPECT_TRUE(context.sounds);
+  EXPECT_FALSE(context.timed_in_menu);
+}
+
 TEST(Settings, ASettingsFlagNamesAnotherFile) {
   TempFile next_to_store(R"({"ads": "none"})");
   TempFile other(R"({"banner_unit": "other"})", "other.json");
@@ -85,7 +99,10 @@ const BadFile kBadFiles[] = {
     {R"({"ads": 1e999})", ": not valid JSON"},
     {"[\"house\"]", ": the settings must be a JSON object"},
     {R"({"colour": "red"})",
-     ": unknown setting \"colour\" (known: ads, interstitial_unit, test_unit, banner_unit)"},
+     ": unknown setting \"colour\" (known: ads, interstitial_unit, test_unit, banner_unit, "
+     "voices, sounds, timed_in_menu)"},
+    {R"({"voices": "off"})", ": the setting \"voices\" must be true or false"},
+    {R"({"timed_in_menu": 0})", ": the setting \"timed_in_menu\" must be true or false"},
     {R"({"ads": 3})", ": the setting \"ads\" must be a text in quotes"},
     {R"({"ads": "admob"})",
      ": \"ads\": unknown advertising network \"admob\" (known: house, none)"},

@@ -10,6 +10,7 @@
 #include "menu/options.h"
 #include "menu/start_exit.h"
 #include "platform/data_root.h"
+#include "state/game_context.h"
 #include "tests/menu/menu_fixture.h"
 
 using namespace kidsums;
@@ -284,7 +285,7 @@ TEST(MenuLayout, ButtonsAreBigSeparateAndReachable) {
     std::vector<std::pair<std::string, eng::Rect>> buttons;
     for (eng::GameObject* o : m.engine.objects())
       if (o->button()) buttons.emplace_back(o->name(), m.engine.ui_rect(o->button()->rect));
-    ASSERT_EQ(buttons.size(), 12u);
+    ASSERT_EQ(buttons.size(), 13u);  // the child's animal in the corner too
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       const auto& [name, r] = buttons[i];
       SCOPED_TRACE(name + " at " + std::to_string(w) + "x" + std::to_string(h));
@@ -303,6 +304,16 @@ TEST(MenuLayout, ButtonsAreBigSeparateAndReachable) {
     eng::Rect banner = m.engine.ui_rect({{0, 1}, {160, -25}, {320, 50}});
     for (const auto& [name, r] : buttons)
       EXPECT_TRUE(r.x >= banner.x + banner.w || r.y + r.h <= banner.y) << name;
+  }
+}
+
+TEST(MenuLayout, TimedExerciseIsOfferedOnlyWhenTheParentsSaySo) {
+  for (bool offered : {true, false}) {
+    Menu m;
+    GameContext::of(m.engine).timed_in_menu = offered;
+    m.show();
+    EXPECT_EQ(m.engine.find("Totimed") != nullptr, offered);
+    EXPECT_NE(m.engine.find("Tocount"), nullptr);
   }
 }
 

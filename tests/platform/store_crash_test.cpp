@@ -1,8 +1,10 @@
-// The store survives a crash at any instant: a child process saves the store in a loop and is
-// killed with SIGKILL at random moments; each time the file must load with the content of
-// one complete save.
+// The store and the answer record survive a crash at any instant: a child process saves the
+// store (or records answers) in a loop and is killed with SIGKILL at random moments; each time
+// the store must load with the content of one complete save, and the record must pass SQLite's
+// integrity check and hold every answer committed before the kill.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "platform/store.h"
+#include "progress/answer_record.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +65,86 @@ TEST(StoreCrash, EveryKillLeavesTheOldOrTheNewContent) {
     last = n;
   }
   EXPECT_GT(last, 0);  // the child did save between the kills
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// Records answers numbered from start on, each question the number, and writes the number of
+// each committed one to the pipe, until killed.
+[[noreturn]] void record_forever(const fs::path& file, int start, int report) {
+  kidsums::progress::AnswerRecord record(file, [](const std::string&) {});
+  for (int i = start;; ++i) {
+    kidsums::progress::Answer a;
+    a.utc_ms = i;
+    a.day = "2026-12-20";
+    a.child = record.active().id;
+    a.question = std::to_string(i);
+    a.given = i;
+    if (!record.add(a)) ::_exit(3);
+    if (::write(report, &i, sizeof i) != sizeof i) ::_exit(4);
+  }
+}
+
+std::string integrity(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string result = "cannot open";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+TEST(RecordCrash, EveryKillKeepsEveryCommittedAnswer) {
+  fs::path dir = fs::temp_directory_path() / ("kidsums-record-crash-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::path file = dir / kidsums::progress::kRecordFileName;
+  std::mt19937 gen(20261223);
+  std::uniform_int_distribution<int> delay_us(0, 30000);
+  int committed = -1;
+  for (int round = 0; round < 120; ++round) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(report[0]);
+      record_forever(file, committed + 1, report[1]);
+    }
+    ::close(report[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(gen)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the writer stopped by itself";
+    for (int n; ::read(report[0], &n, sizeof n) == sizeof n;) committed = n;
+    ::close(report[0]);
+
+    if (!fs::exists(file)) {
+      ASSERT_EQ(committed, -1) << "round " << round;
+      continue;
+    }
+    ASSERT_EQ(integrity(file), "ok") << "round " << round;
+    int logs = 0;
+    kidsums::progress::AnswerRecord record(file, [&](const std::string&) { ++logs; });
+    ASSERT_EQ(logs, 0) << "round " << round << ": the record was set aside";
+    auto last = record.last_answers(record.active().id, 1);
+    // Every answer reported committed is there, in order, and nothing beyond one more.
+    std::int64_t rows = record.answer_count();
+    ASSERT_GE(rows, committed + 1) << "round " << round << ": a committed answer was lost";
+    ASSERT_LE(rows, committed + 2) << "round " << round;
+    ASSERT_EQ(last.empty() ? -1 : std::stoi(last[0].question), rows - 1) << "round " << round;
+    committed = static_cast<int>(rows - 1);
+  }
+  EXPECT_GT(committed, 0);  // the writer did commit between the kills
   fs::remove_all(dir);
 }
 

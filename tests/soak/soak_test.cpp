@@ -16,7 +16,9 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/script/input_driver.h"
+#include "progress/recorder.h"
 #include "scenes/scenes.h"
+#include "state/game_context.h"
 #include "state/game_manager.h"
 #include "support/resident.h"
 
@@ -150,7 +152,8 @@ TEST(Soak, RandomSessionOverEveryScene) {
   long answers = 0, right = 0;  // over the whole session, across the menu's resets
   int last_b1 = 0, last_ba = 0;
   const char* languages[] = {"ru", "de-DE", "it", "ar", "zh-CN", "fr", "pt-BR", "ko", "ja", "es"};
-  while (s.engine.time().frame_count < 200000) {
+  // Long enough that the lessons, one scene of many, still take over 100 answers.
+  while (s.engine.time().frame_count < 220000) {
     if (s.chance(0.002)) s.backend.set_language(languages[static_cast<int>(s.uniform(0, 9.999))]);
     if (s.chance(0.001)) GameManager::Instance().SetType(static_cast<int>(s.uniform(0, 3.999)));
     s.random_action();
@@ -177,6 +180,10 @@ TEST(Soak, TenThousandExercisesHardlyGrowMemory) {
   if (!testing_support::kResidentMemoryIsTheGames)
     GTEST_SKIP() << "a sanitizer's shadow memory hides what the game itself holds";
   Session s;
+  // The record keeps every answer by design, up to its bound; bounded at 500 here, so that
+  // what grows is what the game would leak.
+  GameContext::of(s.engine).recorder = std::make_shared<progress::Recorder>(
+      std::make_shared<progress::AnswerRecord>(std::filesystem::path(), nullptr, 500));
   s.engine.load_scene("main");
   GameManager::Instance().SetF(0);  // the next exercise comes 2 s after a right answer
   auto run_exercises = [&](long n) {

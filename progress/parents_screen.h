@@ -1,0 +1,37 @@
+// The parents' screen: for the active child, in the display language, the last 14 days as bars
+// (answers per day, the part right in green), the kinds of exercise hardest first, the last 20
+// mistakes (the last 12 in an upright window), and the mark of today's answers computed from
+// the record. Laid out wide for a landscape window and in one column for an upright one, again
+// whenever the shape changes.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "progress/answer_record.h"
+
+namespace kidsums::progress {
+
+inline constexpr int kShownDays = 14;
+inline constexpr int kShownMistakes = 20;
+// An upright window has room for fewer lines under the bars and the kinds.
+inline constexpr int kShownMistakesTall = 12;
+inline constexpr int kShownKinds = 6;
+
+class ParentsScreen : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(ParentsScreen)
+  void start() override;
+  void update() override;
+
+ private:
+  void fill_texts(int mistakes_shown);
+  void layout();
+
+  std::vector<DayCount> days_;
+  // Kept by pointer: a bar of a day without answers is hidden, and find() skips hidden ones.
+  std::vector<eng::GameObject*> pieces_, answered_, right_, labels_;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace kidsums::progress

@@ -1,0 +1,32 @@
+// The parents' screen "parents", reached from the menu's grown-up button held for 3 s: what
+// progress/parents_screen.h shows, and the home button back to the menu.
+#include "progress/parents_screen.h"
+#include "scenes/background.h"
+#include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
+#include "scenes/scenes.h"
+#include "state/scene_names.h"
+
+namespace kidsums {
+
+namespace scenes {
+
+namespace {
+
+void build_parents(eng::Engine& e) {
+  add_main_camera(e);
+  add_background(e, "bg/menu");
+  // Straight back to the menu: a grown-up leaves here, no advertisement in between.
+  add_nav_button(e, "Home", "nav/home", scene_names::kMenu, {{0, 0}, {36, 36}, {56, 56}});
+  e.create_object("Parents screen").add<progress::ParentsScreen>();
+}
+
+}  // namespace
+
+void register_parents(eng::Engine& engine) {
+  engine.register_scene(scene_names::kParents, build_parents);
+}
+
+}  // namespace scenes
+
+}  // namespace kidsums
