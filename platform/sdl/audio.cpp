@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "platform/sdl/assets.h"
+
 namespace eng::sdl {
 
 Audio::~Audio() {
@@ -43,7 +47,7 @@ void Audio::play(const std::filesystem::path& file, Vec3 at) {
   started_.emplace_back(file, at);
   auto it = chunks_.find(file);
   if (it == chunks_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(asset_reader().open(file), 1);
     if (!chunk) log_("cannot read voice " + file.filename().string() + ": " + Mix_GetError());
     it = chunks_.emplace(file, chunk).first;
   }
