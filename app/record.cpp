@@ -196,6 +196,9 @@ json Recorder::action_for(const eng::Input& seen) {
   if (gives([](eng::Input&) {})) return json{{"frames", 1}};
   if (seen.escape_released && gives([](eng::Input& in) { eng::actions::key_escape(in); }))
     return json{{"key", "escape"}};
+  if (seen.app_events.size() == 1 &&
+      gives([&](eng::Input& in) { eng::actions::app_event(in, seen.app_events[0]); }))
+    return json{{"app", eng::to_string(seen.app_events[0])}};
   if (seen.touches.size() == 1) {
     const eng::Touch& t = seen.touches[0];
     if (auto w = world_point(*engine_, t.position);

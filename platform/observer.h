@@ -42,6 +42,8 @@ class Observer {
   virtual void url(const std::string& /*url*/) {}
   virtual void quit() {}
   virtual void ad(const AdCall& /*call*/) {}
+  // The app went to the background, came back, or was told memory is low.
+  virtual void app(const std::string& /*event*/) {}
 };
 
 }  // namespace eng

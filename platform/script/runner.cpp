@@ -262,6 +262,14 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          if (text(arg, "key") != "escape") bad("unknown key \"" + arg.get<std::string>() + "\"");
          r.driver_.key_escape();
        }},
+      {"app",
+       {},
+       [](R& r, const json& arg, const json&) {
+         const std::string& name = text(arg, "app");
+         for (AppEvent e : {AppEvent::Background, AppEvent::Foreground, AppEvent::LowMemory})
+           if (name == to_string(e)) return r.driver_.app_event(e);
+         bad("unknown app event \"" + name + "\" (background, foreground or low_memory)");
+       }},
       {"ad",
        {"message"},
        [](R& r, const json& arg, const json& line) {

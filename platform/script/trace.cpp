@@ -119,6 +119,9 @@ void TraceWriter::url(const std::string& url) {
 void TraceWriter::quit() {
   write("quit", json::object());
 }
+void TraceWriter::app(const std::string& event) {
+  write("app", {{"event", event}});
+}
 void TraceWriter::ad(const AdCall& call) {
   json f = {{"call", call.call}};
   if (!call.unit.empty()) f["unit"] = call.unit;
