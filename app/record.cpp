@@ -54,6 +54,10 @@ class Recorder::Ads : public eng::AdSdk {
   explicit Ads(Recorder& recorder) : recorder_(recorder) {}
 
   void initialize(std::function<void()> done) override { network().initialize(std::move(done)); }
+  void set_request_config(const eng::AdRequestConfig& config) override {
+    AdSdk::set_request_config(config);
+    network().set_request_config(config);
+  }
   std::shared_ptr<eng::Interstitial> create_interstitial(const std::string& unit) override {
     auto ad = std::make_shared<Interstitial>(network().create_interstitial(unit));
     newest_ = ad;
