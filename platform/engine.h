@@ -1,11 +1,11 @@
 // The engine: objects, scenes, templates, the frame loop, time, delayed routines, the 2D point
 // query, the main camera, and the services the game calls (store, GUI, random, system, log).
 //
-// Frame order: events queued from other threads; input (taken whole by an overlay while one is
-// shown); set-up of behaviours that have not had it; UI button clicks; every-frame calls (objects
-// in creation order, behaviours in their order); pointer-release calls; due routines in the order
-// they were started; the GUI pass; objects destroyed in this frame go; a pending scene load;
-// drawing.
+// Frame order: events queued from other threads; input, and the app events that came with it
+// (the input is taken whole by an overlay while one is shown); set-up of behaviours that have not
+// had it; UI button clicks; every-frame calls (objects in creation order, behaviours in their
+// order); pointer-release calls; due routines in the order they were started; the GUI pass; objects
+// destroyed in this frame go; a pending scene load; drawing.
 #pragma once
 
 #include <cstdint>

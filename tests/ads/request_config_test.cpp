@@ -25,6 +25,11 @@ std::vector<json> ad_events(const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;
   HeadlessGame game(out);
+  // Another configuration in the network at first: the game must set its own.
+  eng::AdRequestConfig lax = kidsums::ads::kRequestConfig;
+  lax.child_directed = false;
+  lax.max_content_rating = "MA";
+  game.engine.ads().set_request_config(lax);
   EXPECT_EQ(game.runner.run(in, err), 0) << err.str();
   std::vector<json> ads;
   std::istringstream lines(out.str());
@@ -33,8 +38,8 @@ std::vector<json> ad_events(const std::string& script) {
   return ads;
 }
 
-// The banner of the menu, the gate and its twin: each load is a request with the game's
-// configuration; the other calls request nothing.
+// The banner of the menu, the gate and its twin: each load is a request with the
+// configuration the game set; the other calls request nothing.
 TEST(RequestConfigTest, EveryRequestOfTheGameCarriesItsConfiguration) {
   std::vector<json> ads = ad_events(R"({"load": "main"}
 {"frames": 2}
