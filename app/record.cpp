@@ -169,11 +169,12 @@ void Recorder::sample_input(eng::Input& input) {
     write({{"screen", {width_ = window_.screen_width(), height_ = window_.screen_height()}}});
   if (double dt = engine_->time().real_delta; dt != dt_) write({{"dt", dt_ = dt}});
 
-  // While an overlay is shown, the game sees the pointer and nothing else.
+  // While an overlay is shown, the game sees the pointer and the app events, nothing else.
   eng::Input seen = input;
   if (engine_->overlay()) {
     seen = eng::Input{};
     seen.pointer = input.pointer;
+    seen.app_events = input.app_events;
   }
   json line = action_for(seen);
   if (line.is_null()) {

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 
+#include "app/headless_game.h"
+#include "app/record.h"
 #include "platform/data_root.h"
 #include "platform/engine.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/sdl_backend.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -81,6 +85,39 @@ TEST(AppEventsWindowTest, VoicesPauseInTheBackgroundAndNoneStartsThere) {
     EXPECT_EQ(audio.playing(), 2);
   }
   unsetenv("SDL_AUDIODRIVER");
+}
+
+// A game recorded in the window keeps its time in the background: the replay hears the same
+// events, with the store saved, and shows the same countdown.
+TEST(AppEventsWindowTest, TheRecordingHoldsTheAppEventsAndReplaysThem) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::ostringstream script;
+  std::string countdown;
+  {
+    eng::sdl::SdlBackend window({});
+    app::Recorder recorder(window, script);
+    eng::Engine engine(recorder);
+    kidsums::scenes::register_game(engine);
+    recorder.start(7, "timed");
+    engine.load_scene("timed");
+    for (int i = 0; i < 60; ++i) engine.run_frame(1.0 / 60);
+    send(SDL_APP_WILLENTERBACKGROUND);
+    for (int i = 0; i < 600; ++i) engine.run_frame(1.0 / 60);
+    send(SDL_APP_DIDENTERFOREGROUND);
+    engine.run_frame(1.0 / 60);
+    countdown = engine.find("Timer")->text()->text();
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_NE(script.str().find("{\"app\":\"background\"}"), std::string::npos) << script.str();
+  EXPECT_NE(script.str().find("{\"app\":\"foreground\"}"), std::string::npos) << script.str();
+
+  std::istringstream in(script.str() + "{\"dump\": \"scene\"}\n");
+  std::ostringstream trace, err;
+  HeadlessGame replay(trace);
+  ASSERT_EQ(replay.runner.run(in, err), 0) << err.str();
+  EXPECT_EQ(countdown, "19");
+  EXPECT_EQ(replay.engine.find("Timer")->text()->text(), countdown);
+  EXPECT_NE(trace.str().find("\"ev\":\"app\",\"event\":\"background\""), std::string::npos);
 }
 
 }  // namespace
