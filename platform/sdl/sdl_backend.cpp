@@ -222,7 +222,11 @@ void SdlBackend::sample_input(Input& input) {
   input_arrived_ = false;
   audio_->begin_frame();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  while (SDL_PollEvent(&e)) {
+    handle(e);
+    // On Android a later poll may block until the app is back: the game saves first.
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) break;
+  }
   input_.take(input);
   input.app_events.insert(input.app_events.end(), app_events_.begin(), app_events_.end());
   app_events_.clear();

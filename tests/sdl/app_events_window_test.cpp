@@ -44,9 +44,15 @@ TEST(AppEventsWindowTest, TheGameHearsThemAndNothingIsDrawnWhileAway) {
     });
     engine.load_scene("s");
     for (int i = 0; i < 3; ++i) engine.run_frame(1.0 / 60);
+    // Android blocks a poll after the background events until the app is back: the frame that
+    // hears the first one goes no further, so that the game has saved by then.
     send(SDL_APP_WILLENTERBACKGROUND);
+    send(SDL_APP_DIDENTERBACKGROUND);
     engine.run_frame(1.0 / 60);
     EXPECT_TRUE(engine.in_background());
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_APP_DIDENTERBACKGROUND,
+                             SDL_APP_DIDENTERBACKGROUND),
+              1);
     int presents = backend.presents();
     for (int i = 0; i < 5; ++i) engine.run_frame(1.0 / 60);
     EXPECT_EQ(backend.presents(), presents);
