@@ -10,6 +10,7 @@ void u1::start() {
 }
 
 void u1::RequestBanner() {
+  engine().ads().set_request_config(ads::kRequestConfig);
   banner_view = engine().ads().create_banner(ads::units(engine()).banner, eng::AdSize::banner(),
                                              eng::AdPosition::BottomLeft);
   banner_view->load_ad();

@@ -15,6 +15,7 @@ void InterstitialGate::draw() {
 }
 
 void InterstitialGate::request(const std::string& unit) {
+  engine().ads().set_request_config(ads::kRequestConfig);
   interstitial = engine().ads().create_interstitial(unit);
   subscribe();
   interstitial->load_ad();

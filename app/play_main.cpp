@@ -81,8 +81,10 @@ void run_frames(eng::Engine& engine, eng::sdl::SdlBackend& backend,
     engine.run_frame(dt);
     backend.pace();
     auto now = Clock::now();
-    // A long stall (a dragged window, a sleeping laptop) counts as a quarter second at most.
+    // A long stall (a dragged window, a sleeping laptop) counts as a quarter second at most;
+    // the time a phone kept the app in the background not at all.
     dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+    if (backend.take_resumed()) dt = 1.0 / 60.0;
     last = now;
   }
 }

@@ -54,6 +54,10 @@ class Recorder::Ads : public eng::AdSdk {
   explicit Ads(Recorder& recorder) : recorder_(recorder) {}
 
   void initialize(std::function<void()> done) override { network().initialize(std::move(done)); }
+  void set_request_config(const eng::AdRequestConfig& config) override {
+    AdSdk::set_request_config(config);
+    network().set_request_config(config);
+  }
   std::shared_ptr<eng::Interstitial> create_interstitial(const std::string& unit) override {
     auto ad = std::make_shared<Interstitial>(network().create_interstitial(unit));
     newest_ = ad;
@@ -165,11 +169,12 @@ void Recorder::sample_input(eng::Input& input) {
     write({{"screen", {width_ = window_.screen_width(), height_ = window_.screen_height()}}});
   if (double dt = engine_->time().real_delta; dt != dt_) write({{"dt", dt_ = dt}});
 
-  // While an overlay is shown, the game sees the pointer and nothing else.
+  // While an overlay is shown, the game sees the pointer and the app events, nothing else.
   eng::Input seen = input;
   if (engine_->overlay()) {
     seen = eng::Input{};
     seen.pointer = input.pointer;
+    seen.app_events = input.app_events;
   }
   json line = action_for(seen);
   if (line.is_null()) {
@@ -196,6 +201,9 @@ json Recorder::action_for(const eng::Input& seen) {
   if (gives([](eng::Input&) {})) return json{{"frames", 1}};
   if (seen.escape_released && gives([](eng::Input& in) { eng::actions::key_escape(in); }))
     return json{{"key", "escape"}};
+  if (seen.app_events.size() == 1 &&
+      gives([&](eng::Input& in) { eng::actions::app_event(in, seen.app_events[0]); }))
+    return json{{"app", eng::to_string(seen.app_events[0])}};
   if (seen.touches.size() == 1) {
     const eng::Touch& t = seen.touches[0];
     if (auto w = world_point(*engine_, t.position);

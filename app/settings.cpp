@@ -6,7 +6,7 @@
 
 #include "platform/ads/house_ads.h"
 #include "platform/ads/none_ads.h"
-#include "platform/files.h"
+#include "platform/data_files.h"
 #include "state/display_language.h"
 
 using namespace kidsums;
@@ -72,7 +72,7 @@ const Switch kSwitches[] = {
 
 std::string read_file(const std::filesystem::path& file) {
   try {
-    return eng::read_regular_file(file, kMaxFileSize);
+    return eng::read_data_file(file, kMaxFileSize);
   } catch (const eng::FileError& e) {
     throw SettingsError(file.string() + ": cannot read the settings file (" + e.what() + ")");
   }

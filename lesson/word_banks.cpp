@@ -4,8 +4,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "platform/data_files.h"
 #include "platform/data_root.h"
-#include "platform/files.h"
 #include "state/game_context.h"
 
 namespace kidsums {
@@ -40,7 +40,7 @@ constexpr std::uintmax_t kMaxBankBytes = 1 << 20;
 Bank read_bank(const std::filesystem::path& file, int rows) {
   std::string content;
   try {
-    content = eng::read_regular_file(file, kMaxBankBytes);
+    content = eng::read_data_file(file, kMaxBankBytes);
   } catch (const eng::FileError& e) {
     fail(file, std::string("cannot be read (") + e.what() + ")");
   }

@@ -40,6 +40,18 @@ const char* to_string(ResourceKind kind) {
   return "?";
 }
 
+const char* to_string(AppEvent event) {
+  switch (event) {
+    case AppEvent::Background:
+      return "background";
+    case AppEvent::Foreground:
+      return "foreground";
+    case AppEvent::LowMemory:
+      return "low_memory";
+  }
+  return "?";
+}
+
 Engine::Engine(Backend& backend, Observer* observer)
     : backend_(backend), observer_(observer ? observer : &null_observer_), random_(observer_) {
   prefs_ = std::make_unique<Prefs>(backend_.make_storage(), observer_);
@@ -389,7 +401,8 @@ void Engine::run_frame(double real_dt) {
   } scope(in_frame_);
 
   time_.real_delta = real_dt;
-  time_.delta_time = real_dt * time_.time_scale;
+  // Away in the background the child is not playing: no countdown may run out meanwhile.
+  time_.delta_time = in_background_ ? 0 : real_dt * time_.time_scale;
   time_.time += time_.delta_time;
   time_.realtime += real_dt;
   ++time_.frame_count;
@@ -398,6 +411,8 @@ void Engine::run_frame(double real_dt) {
   main_thread_.run_all();
 
   backend_.sample_input(input_);
+  // Before an overlay takes the input: a phone sends these whatever is on the screen.
+  for (AppEvent e : input_.app_events) app_event(e);
   if (overlay_) overlay_input();
   if (input_.button_down) {
     Vec3 w = screen_to_world_point({input_.pointer.x, input_.pointer.y, 0});
@@ -476,6 +491,26 @@ void Engine::overlay_input() {
   Overlay closed = std::move(*overlay_);
   overlay_.reset();
   if (closed.on_close) closed.on_close();
+}
+
+int Engine::add_app_listener(AppListener listener) {
+  app_listeners_.emplace_back(next_listener_, std::move(listener));
+  return next_listener_++;
+}
+
+void Engine::remove_app_listener(int id) {
+  std::erase_if(app_listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Engine::app_event(AppEvent event) {
+  observer_->app(to_string(event));
+  if (event == AppEvent::Background) in_background_ = true;
+  if (event == AppEvent::Foreground) in_background_ = false;
+  // A copy: a listener may remove itself.
+  auto listeners = app_listeners_;
+  for (const auto& [id, listener] : listeners) listener(event);
+  // A phone may end an app in the background without a word: what it keeps is saved now.
+  if (event != AppEvent::Foreground) prefs_->save();
 }
 
 void Engine::start_routine(Behaviour& owner, double seconds, Clock clock,

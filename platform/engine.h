@@ -1,11 +1,11 @@
 // The engine: objects, scenes, templates, the frame loop, time, delayed routines, the 2D point
 // query, the main camera, and the services the game calls (store, GUI, random, system, log).
 //
-// Frame order: events queued from other threads; input (taken whole by an overlay while one is
-// shown); set-up of behaviours that have not had it; UI button clicks; every-frame calls (objects
-// in creation order, behaviours in their order); pointer-release calls; due routines in the order
-// they were started; the GUI pass; objects destroyed in this frame go; a pending scene load;
-// drawing.
+// Frame order: events queued from other threads; input, and the app events that came with it
+// (the input is taken whole by an overlay while one is shown); set-up of behaviours that have not
+// had it; UI button clicks; every-frame calls (objects in creation order, behaviours in their
+// order); pointer-release calls; due routines in the order they were started; the GUI pass; objects
+// destroyed in this frame go; a pending scene load; drawing.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/ads.h"
@@ -129,6 +130,16 @@ class Engine {
   void click_in_next_frame(const GameObject& object) { pending_clicks_.push_back(object.id()); }
   bool in_frame() const { return in_frame_; }
 
+  // --- the app's life on a phone (the app events of a frame's input)
+  // Going to the background or told memory is low, the engine saves the store and tells its
+  // listeners (the game saves what else it keeps); from the frame after going to the background
+  // until the one that brings it back, game time stands still.
+  using AppListener = std::function<void(AppEvent)>;
+  // Returns an id for remove_app_listener.
+  int add_app_listener(AppListener listener);
+  void remove_app_listener(int id);
+  bool in_background() const { return in_background_; }
+
   // --- the overlay layer above every scene
   // Shows it from the next frame on, in place of one shown already.
   void show_overlay(Overlay overlay);
@@ -185,6 +196,7 @@ class Engine {
   void run_setups();
   void run_routines();
   void overlay_input();
+  void app_event(AppEvent event);
   template <class Fn>
   void for_each_running(Fn fn);
 
@@ -218,6 +230,9 @@ class Engine {
   std::uint64_t press_target_ = 0;  // the object whose collider the press began on
   bool in_frame_ = false;
   bool quit_requested_ = false;
+  bool in_background_ = false;
+  std::vector<std::pair<int, AppListener>> app_listeners_;
+  int next_listener_ = 1;
 };
 
 }  // namespace eng

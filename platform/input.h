@@ -19,6 +19,12 @@ struct Touch {
 
 enum class Key { Escape };
 
+// What a phone tells an app about its life: it goes to the background, comes back to the
+// foreground, or memory is low.
+enum class AppEvent { Background, Foreground, LowMemory };
+// The names scripts give them: background, foreground, low_memory.
+const char* to_string(AppEvent event);
+
 struct Input {
   Vec2 pointer;              // screen pixels
   bool button_down = false;  // primary button went down in this frame
@@ -26,6 +32,7 @@ struct Input {
   bool button_held = false;  // primary button is down now
   std::vector<Touch> touches;
   bool escape_released = false;
+  std::vector<AppEvent> app_events;  // in the order they came
 
   bool get_mouse_button_down(int button) const { return button == 0 && button_down; }
   bool get_mouse_button_up(int button) const { return button == 0 && button_up; }
@@ -38,6 +45,7 @@ struct Input {
     button_down = button_up = false;
     touches.clear();
     escape_released = false;
+    app_events.clear();
   }
   bool operator==(const Input&) const = default;
 };

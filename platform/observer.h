@@ -2,8 +2,10 @@
 // the window backend writes the log lines to standard error.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/ads/ads.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -11,8 +13,9 @@ namespace eng {
 struct AdCall {
   std::string call;  // initialize, create_interstitial, load_interstitial, show_interstitial, ...
   std::string unit;  // create_* only
-  int width = 0, height = 0;  // create_banner only
-  std::string position;       // create_banner only
+  int width = 0, height = 0;               // create_banner only
+  std::string position;                    // create_banner only
+  std::optional<AdRequestConfig> request;  // load_interstitial and load_banner: what it asked
 
   static AdCall named(std::string call) {
     AdCall a;
@@ -42,6 +45,8 @@ class Observer {
   virtual void url(const std::string& /*url*/) {}
   virtual void quit() {}
   virtual void ad(const AdCall& /*call*/) {}
+  // The app went to the background, came back, or was told memory is low.
+  virtual void app(const std::string& /*event*/) {}
 };
 
 }  // namespace eng

@@ -51,13 +51,34 @@ class BannerView {
   virtual void load_ad() = 0;  // with a default request; shown by the network once loaded
 };
 
+// What every ad request asks of the network, as the app stores' family programmes and the US
+// children's privacy rule want of an app for children. The defaults are those rules, so that a
+// request is never made without them.
+struct AdRequestConfig {
+  bool child_directed = true;  // the request is marked as directed at children
+  // The most general content rating the network has: only advertisements fit for everyone.
+  std::string max_content_rating = "G";
+  // No advertising identifier or other device identifier is read or sent.
+  bool device_identifiers = false;
+  bool interstitial_at_launch = false;
+  int placements_on_screen = 1;  // ad placements shown at once
+  int close_within_seconds = 5;  // an advertisement can be closed after at most this long
+  bool operator==(const AdRequestConfig&) const = default;
+};
+
 class AdSdk {
  public:
   virtual ~AdSdk() = default;
+  // The configuration of every request from now on; set by the game before it asks for any.
+  virtual void set_request_config(const AdRequestConfig& config) { request_config_ = config; }
+  const AdRequestConfig& request_config() const { return request_config_; }
   virtual void initialize(std::function<void()> done) = 0;
   virtual std::shared_ptr<Interstitial> create_interstitial(const std::string& unit) = 0;
   virtual std::shared_ptr<BannerView> create_banner(const std::string& unit, AdSize size,
                                                     AdPosition position) = 0;
+
+ private:
+  AdRequestConfig request_config_;
 };
 
 }  // namespace eng

@@ -49,6 +49,7 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
   explicit HouseInterstitial(HouseAdNetwork& net) : net_(net) {}
 
   void load_ad() override {
+    net_.requests_.push_back(net_.request_config());
     std::weak_ptr<HouseInterstitial> weak = weak_from_this();
     net_.after_load(
         [weak] {
@@ -78,10 +79,12 @@ class HouseAdNetwork::HouseInterstitial : public Interstitial,
     card.top = kCardTop;
     card.bottom = kCardBottom;
     e.show_overlay(std::move(card));
+    net_.cover_banner(true);
   }
 
  private:
   void closed() {
+    net_.cover_banner(false);
     post([](HouseInterstitial& ad) {
       if (ad.on_ad_closed) ad.on_ad_closed();
     });
@@ -104,6 +107,7 @@ class HouseAdNetwork::HouseBanner : public BannerView,
       : net_(net), size_(size), position_(position) {}
 
   void load_ad() override {
+    net_.requests_.push_back(net_.request_config());
     // The banner's life is the network's: it shows once loaded, even if its requester is gone
     // by then, and stays across scene loads.
     net_.after_load([] {}, [self = shared_from_this()] { self->show(); });
@@ -114,11 +118,13 @@ class HouseAdNetwork::HouseBanner : public BannerView,
     // One strip on the screen: a banner loaded again (each visit of the menu asks for one)
     // takes the place of the last.
     Engine& e = net_.engine_;
-    GameObject* strip = e.find(kBannerObject);
+    GameObject* strip = e.find_by_id(net_.banner_id_);
     if (!strip) {
       strip = &e.create_object(kBannerObject);
       strip->dont_destroy_on_load();
       strip->add_image();
+      net_.banner_id_ = strip->id();
+      strip->set_active(!net_.banner_covered_);
     }
     strip->image()->rect = placed(size_, position_);
     strip->image()->set_picture(net_.picture(kBannerPicture));
@@ -152,6 +158,12 @@ std::shared_ptr<Interstitial> HouseAdNetwork::create_interstitial(const std::str
 std::shared_ptr<BannerView> HouseAdNetwork::create_banner(const std::string&, AdSize size,
                                                           AdPosition position) {
   return std::make_shared<HouseBanner>(*this, size, position);
+}
+
+void HouseAdNetwork::cover_banner(bool covered) {
+  // One placement on the screen at a time: the banner is away while the card is shown.
+  banner_covered_ = covered && request_config().placements_on_screen <= 1;
+  if (GameObject* strip = engine_.find_by_id(banner_id_)) strip->set_active(!banner_covered_);
 }
 
 void HouseAdNetwork::after_load(std::function<void()> on_network_thread,

@@ -1,13 +1,15 @@
 // The house advertising network of the desktop game: its only advertisement is the game's own
 // card for the edition without advertising. An interstitial loads after a short delay on a
 // thread of its own, like a real network; shown, it is the engine's overlay layer: it covers
-// the window above any scene and takes every input until its close button is pressed. A banner is a
-// 320x50 strip at the bottom left.
+// the window above any scene and takes every input until its close button (there at once) is
+// pressed. A banner is a 320x50 strip at the bottom left, away while the card is shown, so that
+// one placement is on the screen at a time. The network keeps the configuration of every request.
 //
 // The network posts its events to the engine's game thread; destroy it before the engine.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -43,12 +45,15 @@ class HouseAdNetwork : public AdSdk {
   std::shared_ptr<Interstitial> create_interstitial(const std::string& unit) override;
   std::shared_ptr<BannerView> create_banner(const std::string& unit, AdSize size,
                                             AdPosition position) override;
+  // The configuration each load (an ad request) carried, oldest first.
+  const std::vector<AdRequestConfig>& requests() const { return requests_; }
 
  private:
   class HouseInterstitial;
   class HouseBanner;
   // Runs act on the game thread once the load time has passed, unless the network goes first.
   void after_load(std::function<void()> on_network_thread, std::function<void()> on_game_thread);
+  void cover_banner(bool covered);
 
   std::string picture(const char* name) const {
     return std::string(name) + "_" + (language_ ? language_() : "en");
@@ -61,6 +66,10 @@ class HouseAdNetwork : public AdSdk {
   std::condition_variable stop_cv_;
   bool stopping_ = false;
   std::vector<std::thread> loaders_;
+  // On the game thread only.
+  std::vector<AdRequestConfig> requests_;
+  std::uint64_t banner_id_ = 0;  // the strip's object, once shown
+  bool banner_covered_ = false;
 };
 
 }  // namespace eng

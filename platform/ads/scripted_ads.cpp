@@ -11,7 +11,7 @@ class ScriptedAdNetwork::ScriptedInterstitial
       public std::enable_shared_from_this<ScriptedInterstitial> {
  public:
   explicit ScriptedInterstitial(ScriptedAdNetwork& net) : net_(net) {}
-  void load_ad() override { net_.report(AdCall::named("load_interstitial")); }
+  void load_ad() override { net_.report_request("load_interstitial"); }
   void show() override {
     net_.report(AdCall::named("show_interstitial"));
     // Shown, it is the network's until it is closed, as on a phone: its requester may go.
@@ -26,7 +26,7 @@ class ScriptedAdNetwork::ScriptedInterstitial
 class ScriptedAdNetwork::ScriptedBanner : public BannerView {
  public:
   explicit ScriptedBanner(ScriptedAdNetwork& net) : net_(net) {}
-  void load_ad() override { net_.report(AdCall::named("load_banner")); }
+  void load_ad() override { net_.report_request("load_banner"); }
 
  private:
   ScriptedAdNetwork& net_;
@@ -34,6 +34,12 @@ class ScriptedAdNetwork::ScriptedBanner : public BannerView {
 
 void ScriptedAdNetwork::report(AdCall call) {
   if (engine_) engine_->observer().ad(call);
+}
+
+void ScriptedAdNetwork::report_request(const char* call) {
+  AdCall a = AdCall::named(call);
+  a.request = request_config();
+  report(a);
 }
 
 void ScriptedAdNetwork::initialize(std::function<void()> done) {

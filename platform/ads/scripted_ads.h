@@ -1,4 +1,5 @@
-// The advertising network of the headless runner: every SDK call is reported, and the script
+// The advertising network of the headless runner: every SDK call is reported (a load with the
+// request configuration it carries), and the script
 // raises the events of the newest interstitial from a thread of its own. A shown interstitial
 // stays alive until the script closes it.
 #pragma once
@@ -34,6 +35,8 @@ class ScriptedAdNetwork : public AdSdk {
   class ScriptedInterstitial;
   class ScriptedBanner;
   void report(AdCall call);
+  // A load: an ad request, with the configuration it carries.
+  void report_request(const char* call);
 
   Engine* engine_ = nullptr;
   std::weak_ptr<ScriptedInterstitial> newest_;

@@ -58,6 +58,10 @@ void key_escape(Input& in) {
   in.escape_released = true;
 }
 
+void app_event(Input& in, AppEvent event) {
+  in.app_events.push_back(event);
+}
+
 }  // namespace actions
 
 void InputDriver::frame(double seconds) {
@@ -108,6 +112,11 @@ void InputDriver::tap(Vec2 world) {
 
 void InputDriver::key_escape() {
   actions::key_escape(input);
+  frame();
+}
+
+void InputDriver::app_event(AppEvent event) {
+  actions::app_event(input, event);
   frame();
 }
 

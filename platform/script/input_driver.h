@@ -27,6 +27,7 @@ void move(Input& in, Vec2 screen);
 void release(Input& in, Vec2 screen);
 void touch(Input& in, TouchPhase phase, Vec2 screen);
 void key_escape(Input& in);
+void app_event(Input& in, AppEvent event);
 }  // namespace actions
 
 class InputDriver {
@@ -53,6 +54,8 @@ class InputDriver {
   void tap(Vec2 world);
   // One frame in which the back key is released.
   void key_escape();
+  // One frame in which the app hears that event of its life on a phone.
+  void app_event(AppEvent event);
   // The pointer moves to the world point; no frame runs.
   void pointer_to(Vec2 world);
   Vec2 screen_point(Vec2 world) const;

@@ -269,6 +269,14 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
          if (text(arg, "key") != "escape") bad("unknown key \"" + arg.get<std::string>() + "\"");
          r.driver_.key_escape();
        }},
+      {"app",
+       {},
+       [](R& r, const json& arg, const json&) {
+         const std::string& name = text(arg, "app");
+         for (AppEvent e : {AppEvent::Background, AppEvent::Foreground, AppEvent::LowMemory})
+           if (name == to_string(e)) return r.driver_.app_event(e);
+         bad("unknown app event \"" + name + "\" (background, foreground or low_memory)");
+       }},
       {"ad",
        {"message"},
        [](R& r, const json& arg, const json& line) {
@@ -350,7 +358,23 @@ json ScriptRunner::dump_scene() const {
                 {"at", json_vec(o->position())},
                 {"active", o->active_self()},
                 {"behaviours", b}};
-    if (o->collider()) obj["collider"] = true;
+    // Where a finger can hit the object, in screen pixels from the top left as the gui dump's
+    // rectangles: a collider seen through the main camera, a UI button where it is drawn.
+    auto rect = [](Rect r) {
+      return json::array({json_float(r.x), json_float(r.y), json_float(r.w), json_float(r.h)});
+    };
+    if (const BoxCollider2D* box = o->collider()) {
+      obj["collider"] = true;
+      Vec3 c = o->position();
+      Vec3 a = engine_.world_to_screen_point(
+          {c.x + box->offset.x - box->size.x / 2, c.y + box->offset.y - box->size.y / 2, c.z});
+      Vec3 b = engine_.world_to_screen_point(
+          {c.x + box->offset.x + box->size.x / 2, c.y + box->offset.y + box->size.y / 2, c.z});
+      float height = static_cast<float>(engine_.screen_height());
+      obj["collider_rect"] = rect({a.x, height - b.y, b.x - a.x, b.y - a.y});
+    }
+    if (const Button* button = o->button())
+      obj["button_rect"] = rect(engine_.ui_rect(button->rect));
     if (const Text* t = o->text()) obj["text"] = {{"text", t->text()}, {"size", t->font_size()}};
     if (const LineRenderer* l = o->line()) {
       json pos = json::array();

@@ -119,6 +119,9 @@ void TraceWriter::url(const std::string& url) {
 void TraceWriter::quit() {
   write("quit", json::object());
 }
+void TraceWriter::app(const std::string& event) {
+  write("app", {{"event", event}});
+}
 void TraceWriter::ad(const AdCall& call) {
   json f = {{"call", call.call}};
   if (!call.unit.empty()) f["unit"] = call.unit;
@@ -126,6 +129,13 @@ void TraceWriter::ad(const AdCall& call) {
     f["size"] = json::array({call.width, call.height});
     f["position"] = call.position;
   }
+  if (const auto& r = call.request)
+    f["request"] = {{"child_directed", r->child_directed},
+                    {"max_content_rating", r->max_content_rating},
+                    {"device_identifiers", r->device_identifiers},
+                    {"interstitial_at_launch", r->interstitial_at_launch},
+                    {"placements_on_screen", r->placements_on_screen},
+                    {"close_within_seconds", r->close_within_seconds}};
   write("ad", f);
 }
 

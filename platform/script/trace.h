@@ -39,6 +39,7 @@ class TraceWriter : public Observer {
   void url(const std::string& url) override;
   void quit() override;
   void ad(const AdCall& call) override;
+  void app(const std::string& event) override;
 
  private:
   std::ostream& out_;

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "platform/sdl/assets.h"
+
 namespace eng::sdl {
 
 Audio::~Audio() {
@@ -36,14 +40,36 @@ int Audio::playing() const {
   return device_ == Device::Open ? Mix_Playing(-1) : 0;
 }
 
+void Audio::pause() {
+  paused_ = true;
+  if (device_ == Device::Open) Mix_Pause(-1);
+}
+
+void Audio::resume() {
+  paused_ = false;
+  if (device_ == Device::Open) Mix_Resume(-1);
+}
+
+void Audio::release_idle() {
+  if (device_ != Device::Open) return;
+  std::vector<Mix_Chunk*> busy;
+  for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+    if (Mix_Playing(c)) busy.push_back(Mix_GetChunk(c));
+  std::erase_if(chunks_, [&](const auto& kv) {
+    if (!kv.second || std::find(busy.begin(), busy.end(), kv.second) != busy.end()) return false;
+    Mix_FreeChunk(kv.second);
+    return true;
+  });
+}
+
 void Audio::play(const std::filesystem::path& file, Vec3 at) {
-  if (file.empty() || !open()) return;
+  if (file.empty() || paused_ || !open()) return;
   for (const auto& [f, p] : started_)
     if (f == file && p == at) return;
   started_.emplace_back(file, at);
   auto it = chunks_.find(file);
   if (it == chunks_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(asset_reader().open(file), 1);
     if (!chunk) log_("cannot read voice " + file.filename().string() + ": " + Mix_GetError());
     it = chunks_.emplace(file, chunk).first;
   }

@@ -28,14 +28,22 @@ class Audio {
   // A new frame begins: clips started from now on are new again.
   void begin_frame() { started_.clear(); }
   void play(const std::filesystem::path& file, Vec3 at = {});
-  // Channels playing now.
+  // Channels playing now (a paused one counts).
   int playing() const;
+  // In the background: every voice stops where it is and no new one starts until resume.
+  void pause();
+  void resume();
+  bool paused() const { return paused_; }
+  // Memory is low: the decoded voices that are not playing are let go (decoded again when next
+  // played).
+  void release_idle();
 
  private:
   bool open();
 
   LogFn log_;
   enum class Device { Unopened, Open, Failed } device_ = Device::Unopened;
+  bool paused_ = false;
   std::map<std::filesystem::path, Mix_Chunk*> chunks_;
   std::vector<std::pair<std::filesystem::path, Vec3>> started_;  // in this frame
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/fonts.h"
 
+#include "platform/sdl/assets.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -206,7 +208,8 @@ TTF_Font* FontBook::font(Face face, bool bold, int size) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   const File& f = file(face, bold);
-  TTF_Font* font = f.path.empty() ? nullptr : TTF_OpenFontIndex(f.path.c_str(), size, f.index);
+  TTF_Font* font =
+      f.path.empty() ? nullptr : TTF_OpenFontIndexRW(asset_reader().open(f.path), 1, size, f.index);
   fonts_[key] = font;
   return font;
 }

@@ -122,7 +122,7 @@ void Painter::start_decoding(const DrawList& list) {
     std::filesystem::path file = picture_file(assets_.dir(), item.what);
     if (file.empty() || !assets_.exists(file)) continue;
     decoding_[item.what] = std::async(std::launch::async, [file] {
-      SDL_Surface* s = IMG_Load(file.c_str());
+      SDL_Surface* s = IMG_Load_RW(asset_reader().open(file), 1);
       return Decoded{s, s && opaque(s)};
     });
   }

@@ -192,6 +192,22 @@ void SdlBackend::handle(const SDL_Event& e) {
       painter_->forget_textures();
       dirty_ = true;
       break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      background_ = true;
+      audio_->pause();
+      app_events_.push_back(AppEvent::Background);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      background_ = false;
+      resumed_ = true;
+      audio_->resume();
+      app_events_.push_back(AppEvent::Foreground);
+      dirty_ = true;  // the surface may have been lost meanwhile
+      break;
+    case SDL_APP_LOWMEMORY:
+      audio_->release_idle();
+      app_events_.push_back(AppEvent::LowMemory);
+      break;
     case SDL_LOCALECHANGED:
       if (options_.language.empty()) locale_ = preferred_locale();
       dirty_ = true;
@@ -206,11 +222,19 @@ void SdlBackend::sample_input(Input& input) {
   input_arrived_ = false;
   audio_->begin_frame();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e);
+  while (SDL_PollEvent(&e)) {
+    handle(e);
+    // On Android a later poll may block until the app is back: the game saves first.
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) break;
+  }
   input_.take(input);
+  input.app_events.insert(input.app_events.end(), app_events_.begin(), app_events_.end());
+  app_events_.clear();
 }
 
 void SdlBackend::draw(const Engine& engine) {
+  // A phone takes the window's surface away in the background: nothing may be drawn on it.
+  if (background_) return;
   build_draw_list(engine, next_);
   bool unchanged = next_ == shown_;
   idle_ = !dirty_ && !input_arrived_ && unchanged;
@@ -252,7 +276,7 @@ void SdlBackend::draw(const Engine& engine) {
 
 void SdlBackend::pace() {
   if (done()) return;
-  if (idle_) {
+  if (idle_ || background_) {
     SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
     return;
   }

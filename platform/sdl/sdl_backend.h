@@ -1,5 +1,6 @@
 // The desktop backend: a resizable window drawn with an SDL renderer (vsync, with a frame cap
 // as fallback), mouse, touch and back-key input, voices, the store in the user's data folder,
+// a phone's app events (sound pauses and nothing is drawn while the app is in the background),
 // log lines on standard error. A frame that shows what the last one showed, with no input
 // in between, is not presented, and the loop then sleeps until an event or 100 ms, so an idle
 // screen costs almost nothing. With the software renderer a frame repaints and sends to the
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/none_ads.h"
@@ -75,6 +77,9 @@ class SdlBackend : public Backend {
   // Waits after a frame: for the next event or 100 ms when it showed nothing new, else
   // until the frame's time at 60 frames a second is up.
   void pace();
+  // Whether the app came back from the background since the last call: the time away is no
+  // frame's duration.
+  bool take_resumed() { return std::exchange(resumed_, false); }
 
  private:
   void handle(const SDL_Event& e);
@@ -108,6 +113,8 @@ class SdlBackend : public Backend {
   bool idle_ = false;
   int presents_ = 0;
   bool quit_ = false, closed_ = false;
+  std::vector<AppEvent> app_events_;  // for the next frame's input
+  bool background_ = false, resumed_ = false;
   std::chrono::steady_clock::time_point frame_start_ = std::chrono::steady_clock::now();
 };
 
