@@ -22,6 +22,7 @@ struct GameContext : eng::Context {
   std::shared_ptr<const lesson::Banks> banks;  // none: the game's own, loaded on first use
   std::shared_ptr<const ads::AdUnits> units;   // none: the game's own units
   GameManager* manager = nullptr;              // the live game manager, if there is one
+  bool voices = true;
 
   // The context of that engine; an empty one is made and handed to it when it has none.
   static GameContext& of(eng::Engine& engine);

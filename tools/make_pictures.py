@@ -838,6 +838,18 @@ def nav_paint(pic, c, r):
               outline=INK, width=3)
 
 
+def nav_speaker(pic, c, r):
+    # a loudspeaker facing right, with two sound waves
+    x0 = c - r * 0.55
+    pic.group([("rrect", (x0, c - r * 0.2, x0 + r * 0.3, c + r * 0.2), 2, WHITE),
+               ("poly", [(x0 + r * 0.25, c - r * 0.2), (x0 + r * 0.62, c - r * 0.48),
+                         (x0 + r * 0.62, c + r * 0.48), (x0 + r * 0.25, c + r * 0.2)], WHITE, 2)],
+              outline=INK, width=3)
+    waves = [("arc", (c - r * 0.25 - w, c - w, c - r * 0.25 + w, c + w), -45, 45, r * 0.1, WHITE)
+             for w in (r * 0.5, r * 0.78)]
+    pic.group(waves, outline=INK, width=3)
+
+
 # name, disc colour, symbol
 NAV_ICONS = [
     ("home", GREEN, nav_home),
@@ -845,6 +857,7 @@ NAV_ICONS = [
     ("count", PINK, nav_count),
     ("draw", SKY, nav_draw),
     ("paint", VIOLET, nav_paint),
+    ("speaker", SKY, nav_speaker),
 ]
 
 
