@@ -50,6 +50,7 @@ max_len=4.0
 
 rate=22050   # the game's own voices; the question clips give theirs in the table
 jobs=${JOBS:-4}
+only=${ONLY:-}  # remake only the clips whose paths start with this (ONLY=q/ja/)
 
 for cmd in espeak-ng sox soxi oggenc python3 kakasi; do
     command -v "$cmd" >/dev/null || {
@@ -360,13 +361,13 @@ export out tmp rate speed pitch variant quality min_len max_len
 fail=0
 # The game's voices above, then the question clips, with bounds of their own:
 # a short word ("и") lasts less than a counting word, a word problem longer.
-{
-    grep -v -e '^[[:space:]]*$' -e '^[[:space:]]*#' <<<"$clips"
-} | xargs -d '\n' -n 1 -P "$jobs" bash -c 'set -euo pipefail; make_clip "$1"' _ || fail=1
+grep -v -e '^[[:space:]]*$' -e '^[[:space:]]*#' <<<"$clips" |
+    awk -v only="$only" 'index($0, only) == 1' |
+    xargs -r -d '\n' -n 1 -P "$jobs" bash -c 'set -euo pipefail; make_clip "$1"' _ || fail=1
 min_len=0.15
 max_len=30.0
-python3 "$here/question_voices.py" "$root" |
-    xargs -d '\n' -n 1 -P "$jobs" bash -c 'set -euo pipefail; make_clip "$1"' _ || fail=1
+python3 "$here/question_voices.py" "$root" | awk -v only="$only" 'index($0, only) == 1' |
+    xargs -r -d '\n' -n 1 -P "$jobs" bash -c 'set -euo pipefail; make_clip "$1"' _ || fail=1
 
 for dir in "$out/q"/*; do
     printf 'make_voices: %-4s %5d clips %6d KiB\n' "$(basename "$dir")" \

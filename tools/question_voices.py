@@ -53,9 +53,10 @@ PHRASES = {
     "ko": dict(plus="더하기", minus="빼기", times="곱하기", divided="나누기", equals="하면",
                ask="하면 얼마예요?", what="몇", sign="사이에 어떤 기호가 들어갈까요?",
                missing="빠진 숫자는 무엇일까요?"),
-    "ja": dict(plus="たす", minus="ひく", times="かける", divided="わる", equals="は",
-               ask="は いくつ？", what="なに", sign="あいだに はいる きごうは どれ？",
-               missing="ぬけている かずは どれ？"),
+    # The voice reads kana as written: the particle は is written as it sounds, わ.
+    "ja": dict(plus="たす", minus="ひく", times="かける", divided="わる", equals="わ",
+               ask="わ いくつ？", what="なに", sign="あいだに はいる きごうわ どれ？",
+               missing="ぬけている かずわ どれ？"),
     "ar": dict(plus="زَائِد", minus="نَاقِص", times="ضَرْب", divided="تَقْسِيم", equals="يُسَاوِي",
                ask="يُسَاوِي كَمْ؟", what="كَمْ", sign="أَيُّ إِشَارَةٍ بَيْنَهُمَا؟",
                missing="مَا الْعَدَدُ النَّاقِصُ؟"),
@@ -119,7 +120,7 @@ FRACTIONS = {
 # Arabic words the voice misreads unvowelled ("كم" as "kilometre").
 ARABIC_WORDS = {"كم": "كَمْ"}
 # Japanese words to kana before kakasi, where its reading is wrong for the context or it drops
-# the kanji; then the units in katakana.
+# the kanji; the units in katakana; and where the particle rule below would guess wrong.
 JAPANESE_WORDS = [
     ("今日", "きょう"), ("一日", "いちにち"), ("1日目", "いちにちめ"), ("2日目", "ふつかめ"),
     ("2日かん", "ふつかかん"), ("1日は", "いちにちは"), ("一週間", "いっしゅうかん"),
@@ -129,7 +130,36 @@ JAPANESE_WORDS = [
     ("何本", "なんぼん"), ("何人", "なんにん"), ("問", "もん"), ("持っ", "もっ"), ("取っ", "とっ"),
     ("1つ", "ひとつ"), ("2つ", "ふたつ"), ("3つ", "みっつ"), ("8つ", "やっつ"),
     ("kg", "キログラム"), ("km", "キロメートル"), ("dm", "デシメートル"),
+    # は that starts a word after a kanji, and a particle between two kana
+    ("何はこ", "なんはこ"), ("人はたらい", "にんはたらい"), ("すばこは", "すばこわ"),
 ]
+
+
+def kana_kind(c):
+    if "\u3040" <= c <= "\u309f":
+        return "hiragana"
+    if "\u30a0" <= c <= "\u30ff":
+        return "katakana"
+    if "\u4e00" <= c <= "\u9fff":
+        return "kanji"
+    if c.isdigit():
+        return "digit"
+    return "other"
+
+
+def japanese_particles(text):
+    """The topic particle は written as it sounds (わ), so that the voice says wa, not ha. A は
+    counts as the particle after a kanji, a katakana or に, で, と, or before a comma, a digit,
+    a kanji or a katakana; else it starts a word (はこ, はが) and stays."""
+    out = []
+    for i, c in enumerate(text):
+        before = text[i - 1] if i else ""
+        after = text[i + 1] if i + 1 < len(text) else ""
+        particle = c == "は" and before and kana_kind(before) != "digit" and before not in "、。" and (
+            kana_kind(before) in ("kanji", "katakana") or before in "にでと" or
+            after in "、。" or kana_kind(after) in ("digit", "kanji", "katakana"))
+        out.append("わ" if particle else c)
+    return "".join(out)
 
 
 def spoken(code, text):
@@ -141,6 +171,7 @@ def spoken(code, text):
     if code == "ja":
         for written, said in JAPANESE_WORDS:
             text = text.replace(written, said)
+        text = japanese_particles(text)
         text = subprocess.run(["kakasi", "-JH", "-i", "utf8", "-o", "utf8"], input=text,
                               capture_output=True, text=True, check=True).stdout.strip()
         if re.search(r"[\u4e00-\u9fff]", text):
