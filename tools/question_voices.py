@@ -117,6 +117,57 @@ FRACTIONS = {
     "ja": {"1/12": "じゅうにぶんの いち", "1/3": "さんぶんの いち"},
     "ar": {"1/12": "جُزْءٍ مِنِ اثْنَيْ عَشَرَ", "1/3": "ثُلُثِ"},
 }
+def russian_form(n, forms):
+    """The noun after a number: 1 km, 2-4 km, 5-20 km (and so by the last digits)."""
+    if 11 <= n % 100 <= 14:
+        return forms[2]
+    return forms[0] if n % 10 == 1 else forms[1] if 2 <= n % 10 <= 4 else forms[2]
+
+
+def arabic_form(n, forms):
+    """The plural for 3 to 10, the singular (accusative) from 11 on."""
+    return forms[0] if 3 <= n <= 10 else forms[1]
+
+
+# Units after a number, which the voices spell out letter by letter (kg as "kay gee").
+UNITS = {
+    "en": {"kg": "kilograms", "km": "kilometres", "dm": "decimetres"},
+    "de": {"kg": "Kilogramm", "km": "Kilometer", "dm": "Dezimeter"},
+    "fr": {"kg": "kilogrammes", "km": "kilomètres", "dm": "décimètres"},
+    "it": {"kg": "chilogrammi", "km": "chilometri", "dm": "decimetri"},
+    "pt": {"kg": "quilos", "km": "quilômetros", "dm": "decímetros"},
+    "ko": {"kg": "킬로그램", "km": "킬로미터", "dm": "데시미터"},
+    "ru": {"кг": ("килограмм", "килограмма", "килограммов"),
+           "км": ("километр", "километра", "километров"),
+           "дм": ("дециметр", "дециметра", "дециметров")},
+    "ar": {"كغ": ("كِيلُوغْرَامَاتٍ", "كِيلُوغْرَامًا"), "كم": ("كِيلُومِتْرَاتٍ", "كِيلُومِتْرًا"),
+           "دسم": ("دِيسِيمِتْرَاتٍ", "دِيسِيمِتْرًا")},
+}
+
+
+def units_in_words(code, text):
+    def say(m):
+        n, unit = int(m.group(1)), UNITS[code][m.group(2)]
+        if code == "ru":
+            unit = russian_form(n, unit)
+        elif code == "ar":
+            unit = arabic_form(n, unit)
+        return f"{n} {unit}"
+    def alone(m):
+        unit = UNITS[code][m.group(1)]
+        return russian_form(5, unit) if code == "ru" else unit  # "how many km"
+
+    names = "|".join(UNITS.get(code, {}))
+    if not names:
+        return text
+    text = re.sub(r"(\d+)\s?(" + names + r")(?![A-Za-zА-яЁё])", say, text)
+    # Alone, only where the unit is a Latin or Cyrillic abbreviation: an Arabic كم alone is
+    # "how many".
+    if code != "ar":
+        text = re.sub(r"(?<![A-Za-zА-яЁё])(" + names + r")(?![A-Za-zА-яЁё])", alone, text)
+    return text
+
+
 # Arabic words the voice misreads unvowelled ("كم" as "kilometre").
 ARABIC_WORDS = {"كم": "كَمْ"}
 # Japanese words to kana before kakasi, where its reading is wrong for the context or it drops
@@ -165,6 +216,8 @@ def japanese_particles(text):
 def spoken(code, text):
     for written, said in FRACTIONS[code].items():
         text = text.replace(written, said)
+    # Before the Arabic words: after a number, كم is a kilometre, not "how many".
+    text = units_in_words(code, text)
     if code == "ar":
         for written, said in ARABIC_WORDS.items():
             text = re.sub(r"(?<![\u0600-\u06ff])" + written + r"(?![\u0600-\u06ff])", said, text)
