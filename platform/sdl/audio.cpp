@@ -42,22 +42,17 @@ void Audio::play(const std::filesystem::path& file, Vec3 at) {
   for (const auto& [f, p] : started_)
     if (f == file && p == at) return;
   started_.emplace_back(file, at);
-  Mix_Chunk* c = chunk(file);
-  if (c && Mix_PlayChannel(-1, c, 0) < 0) {
-    // Every channel busy: the oldest voice gives way.
-    Mix_HaltChannel(Mix_GroupOldest(-1));
-    Mix_PlayChannel(-1, c, 0);
-  }
-}
-
-Mix_Chunk* Audio::chunk(const std::filesystem::path& file) {
   auto it = chunks_.find(file);
   if (it == chunks_.end()) {
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
-    if (!c) log_("cannot read voice " + file.filename().string() + ": " + Mix_GetError());
-    it = chunks_.emplace(file, c).first;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) log_("cannot read voice " + file.filename().string() + ": " + Mix_GetError());
+    it = chunks_.emplace(file, chunk).first;
   }
-  return it->second;
+  if (it->second && Mix_PlayChannel(-1, it->second, 0) < 0) {
+    // Every channel busy: the oldest voice gives way.
+    Mix_HaltChannel(Mix_GroupOldest(-1));
+    Mix_PlayChannel(-1, it->second, 0);
+  }
 }
 
 void Audio::play_sequence(const std::vector<std::filesystem::path>& files) {
@@ -65,12 +60,19 @@ void Audio::play_sequence(const std::vector<std::filesystem::path>& files) {
   stop_sequence();
   if (sequence_) Mix_FreeChunk(sequence_);
   sequence_ = nullptr;
-  // Every chunk is already in the device's format, so joining them is copying their samples
-  // end to end.
+  // Every chunk is decoded into the device's format, so joining them is copying their samples
+  // end to end. The parts are not kept: a session would otherwise end up holding every word
+  // problem it ever read, decoded.
   sequence_samples_.clear();
-  for (const auto& file : files)
-    if (Mix_Chunk* c = chunk(file))
-      sequence_samples_.insert(sequence_samples_.end(), c->abuf, c->abuf + c->alen);
+  for (const auto& file : files) {
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) {
+      log_("cannot read voice " + file.filename().string() + ": " + Mix_GetError());
+      continue;
+    }
+    sequence_samples_.insert(sequence_samples_.end(), c->abuf, c->abuf + c->alen);
+    Mix_FreeChunk(c);
+  }
   if (sequence_samples_.empty()) return;
   sequence_ =
       Mix_QuickLoad_RAW(sequence_samples_.data(), static_cast<Uint32>(sequence_samples_.size()));

@@ -41,7 +41,6 @@ class Audio {
 
  private:
   bool open();
-  Mix_Chunk* chunk(const std::filesystem::path& file);
 
   LogFn log_;
   enum class Device { Unopened, Open, Failed } device_ = Device::Unopened;
