@@ -9,7 +9,11 @@
 # can show, the operator words and fixed phrases of each language, and one
 # clip per word problem of each bank (lesson/banks/). Those are kept at
 # lower sample rates (11025 Hz, the word problems 8000 Hz): there are some
-# 1,700 of them, and all voices together must stay under 15 MB.
+# 1,700 of them, and all voices together must stay under 15 MB. The Arabic
+# word problems are read from the bank text as it stands, unvowelled but for
+# the few words the voice misreads outright, so some of their vowels are
+# lost. JOBS (default 4) clips are made at a time; ONLY=q/ja/ makes only the
+# clips whose paths start with that.
 #
 # For developers only: the resulting .ogg files are committed, so the game
 # itself needs no speech engine. Re-run it after changing the table below;
