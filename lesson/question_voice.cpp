@@ -8,6 +8,7 @@
 #include "lesson/generators.h"
 #include "lesson/lesson_controller.h"
 #include "state/game_context.h"
+#include "state/game_manager.h"
 
 namespace kidsums {
 
@@ -117,6 +118,12 @@ std::vector<std::string> question_clips(DisplayLanguage lang, const SpokenQuesti
 
 namespace {
 
+// Answers given so far in this run (every card counts every tap).
+std::int32_t answers_given() {
+  const GameManager* manager = GameManager::existing();
+  return manager ? manager->B1 : 0;
+}
+
 // The speaker button's side in pixels of the 480-high layout: larger than the home button,
 // for a small finger; and never less than this share of the screen's shorter side, where a
 // narrow window draws the layout smaller.
@@ -139,6 +146,7 @@ void QuestionVoice::start() {
     return;
   }
   place_speaker();
+  answers_ = answers_given();
   // After the prompt, unless the child has asked for the question already.
   int turn = said_;
   start_routine(engine().clip_seconds(lesson->variant().prompt), eng::Clock::Real, [this, turn] {
@@ -147,7 +155,13 @@ void QuestionVoice::start() {
 }
 
 void QuestionVoice::update() {
-  if (!clips_.empty()) place_speaker();
+  if (clips_.empty()) return;
+  place_speaker();
+  // An answer ends the reading, so that its voice is heard alone.
+  if (std::int32_t given = answers_given(); given != answers_) {
+    answers_ = given;
+    engine().stop_clip_sequence();
+  }
 }
 
 void QuestionVoice::say() {

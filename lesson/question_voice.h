@@ -42,8 +42,8 @@ std::vector<std::string> question_clips(DisplayLanguage lang, const SpokenQuesti
 // The speaker button of a lesson, on its own object made after the lesson camera: reads the
 // enabled lesson variant's question aloud once the variant's voice prompt has ended, and
 // again, from the start, when the button is tapped. Nothing is said, and the button is
-// hidden, when the voices are switched off or the question cannot be read. The button stands
-// on the board's top-right corner in every window shape.
+// hidden, when the voices are switched off or the question cannot be read. An answer ends
+// the reading. The button stands on the board's top-right corner in every window shape.
 class QuestionVoice : public eng::Behaviour {
  public:
   KIDSUMS_BEHAVIOUR(QuestionVoice)
@@ -58,6 +58,7 @@ class QuestionVoice : public eng::Behaviour {
   std::vector<std::string> clips_;
   int said_ = 0;  // times the question was started; a pending start after the prompt checks it
   int width_ = 0, height_ = 0;  // the screen the button was last placed for
+  std::int32_t answers_ = 0;    // answers given when last looked
 };
 
 }  // namespace kidsums

@@ -239,6 +239,26 @@ TEST(QuestionVoiceTest, TheSpeakerSaysItAgainFromTheStartAndASceneLoadEndsIt) {
   for (std::size_t i = again; i < clips.size(); ++i) EXPECT_EQ(clips[i], q[i - again]);
 }
 
+// A tap on a card while the question is read ends the reading: the answer's voice is heard
+// alone. The speaker still reads it again afterwards.
+TEST(QuestionVoiceTest, AnAnswerEndsTheReading) {
+  Played run = lesson_run("en-US", R"({"frames": 5}
+{"click": "QuestionVoice"}
+{"frames": 2}
+{"tap": "Ka7"}
+{"wait": 4}
+{"click": "QuestionVoice"}
+{"wait": 4}
+)");
+  std::vector<std::string> clips;
+  for (const Event& e : run.sounds) clips.push_back(e.clip);
+  std::vector<std::string> q = words(L::English, "3 plus 4 ask");
+  // The prompt, the first clip, the answer's voice (once per card), then the question whole.
+  std::vector<std::string> expected = {"zso/z_", q[0], "yes_", "yes_", "yes_"};
+  expected.insert(expected.end(), q.begin(), q.end());
+  EXPECT_EQ(clips, expected);
+}
+
 // An absent clip is reported and left out; the others follow each other as before.
 TEST(QuestionVoiceTest, AnAbsentClipIsReportedAndTheRestIsSaid) {
   Played run = lesson_run("en-US", R"({"missing": ["q/en/plus"]}
