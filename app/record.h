@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/engine.h"
@@ -37,6 +38,11 @@ class Recorder : public eng::Backend {
     return window_.resource_exists(kind, path);
   }
   void play_sound(const std::string& path, eng::Vec3 at) override { window_.play_sound(path, at); }
+  void play_sound_sequence(const std::vector<std::string>& paths, eng::Vec3 at) override {
+    window_.play_sound_sequence(paths, at);
+  }
+  void stop_sound_sequence() override { window_.stop_sound_sequence(); }
+  double clip_seconds(const std::string& path) override { return window_.clip_seconds(path); }
   void open_url(const std::string& url) override { window_.open_url(url); }
   void quit() override { window_.quit(); }
   void sample_input(eng::Input& input) override;

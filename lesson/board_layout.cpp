@@ -44,6 +44,19 @@ void BoardLayout::place(eng::Engine& e, const char* board_name, eng::Text* label
                   2 * (corner.y - centre.y) * kInnerHeight / scale}};
 }
 
+std::optional<eng::UiRect> corner_button(eng::Engine& e, float side) {
+  const eng::GameObject* board = e.find(kBoardName);
+  if (!board || !board->sprite() || e.screen_width() <= 0 || e.screen_height() <= 0) return {};
+  eng::Vec2 size = board->sprite()->size;
+  eng::Vec3 corner =
+      e.world_to_screen_point(board->position() + eng::Vec3{size.x / 2, size.y / 2, 0});
+  float scale = e.ui_scale();
+  float width = static_cast<float>(e.screen_width()) / scale;
+  float x = std::min(corner.x / scale, width - side / 2);
+  float y = std::max((static_cast<float>(e.screen_height()) - corner.y) / scale, side / 2);
+  return eng::UiRect{{0, 0}, {x, y}, {side, side}};
+}
+
 }  // namespace lesson
 
 }  // namespace kidsums

@@ -5,6 +5,7 @@
 // word problem fits at a readable size.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine.h"
@@ -12,6 +13,13 @@
 namespace kidsums {
 
 namespace lesson {
+
+// The board's object, named after its picture.
+inline constexpr const char* kBoardName = "0_9175c_99c9df4b_orig";
+
+// A square button of that side (pixels of the 480-high layout) centred on the board's
+// top-right corner, kept whole on the screen; none while the board is not there.
+std::optional<eng::UiRect> corner_button(eng::Engine& e, float side);
 
 class BoardLayout {
  public:

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/input.h"
 #include "platform/math.h"
@@ -35,6 +36,12 @@ class Backend {
   // Whether a sound or picture exists among the app's resources.
   virtual bool resource_exists(ResourceKind kind, const std::string& path) = 0;
   virtual void play_sound(const std::string& path, Vec3 at) = 0;
+  // Plays clips as one voice, each starting where the one before ends, in place of the
+  // sequence playing now; stop ends it.
+  virtual void play_sound_sequence(const std::vector<std::string>& paths, Vec3 at) = 0;
+  virtual void stop_sound_sequence() = 0;
+  // How long a voice clip lasts in seconds; 0 when unknown.
+  virtual double clip_seconds(const std::string& path) = 0;
   virtual void open_url(const std::string& url) = 0;
   virtual void quit() = 0;
 

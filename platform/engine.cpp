@@ -115,6 +115,7 @@ void Engine::load_now(const std::string& name) {
     if (!o->kept_ && !o->destroying_) destroy_now(*o);
   std::erase_if(objects_, [](const auto& o) { return !o->kept_ || o->destroying_; });
   press_target_ = 0;
+  stop_clip_sequence();
   scene_name_ = name;
 
   ++building_;
@@ -269,6 +270,41 @@ bool Engine::play_clip_at_point(const std::string& clip, Vec3 at) {
   return true;
 }
 
+void Engine::play_clip_sequence(const std::vector<std::string>& clips, Vec3 at) {
+  stop_clip_sequence();
+  std::vector<std::string> present;
+  for (const std::string& clip : clips) {
+    if (resource_exists(ResourceKind::Sound, clip))
+      present.push_back(clip);
+    else
+      report_missing(ResourceKind::Sound, clip);
+  }
+  if (present.empty()) return;
+  backend_.play_sound_sequence(present, at);
+  observer_->sound(present.front(), at);
+  double starts = time_.realtime;
+  for (std::size_t i = 1; i < present.size(); ++i) {
+    starts += backend_.clip_seconds(present[i - 1]);
+    sequence_.push_back({starts, present[i]});
+  }
+  sequence_at_ = at;
+}
+
+void Engine::stop_clip_sequence() {
+  backend_.stop_sound_sequence();
+  sequence_.clear();
+}
+
+void Engine::report_started_clips() {
+  // A tiny margin, so that a start that falls on a frame's boundary counts as in that frame
+  // whatever the rounding of the summed frame times.
+  constexpr double kSlack = 1e-9;
+  std::size_t started = 0;
+  while (started < sequence_.size() && sequence_[started].starts <= time_.realtime + kSlack)
+    observer_->sound(sequence_[started++].clip, sequence_at_);
+  sequence_.erase(sequence_.begin(), sequence_.begin() + static_cast<std::ptrdiff_t>(started));
+}
+
 // --- camera
 
 GameObject* Engine::main_camera() const {
@@ -407,6 +443,7 @@ void Engine::run_frame(double real_dt) {
   time_.realtime += real_dt;
   ++time_.frame_count;
   scene_requested_ = false;
+  report_started_clips();
 
   main_thread_.run_all();
 

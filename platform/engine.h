@@ -107,6 +107,16 @@ class Engine {
   void report_missing(ResourceKind kind, const std::string& path);
   // Plays a voice clip once at a world point; false (reported missing) when absent.
   bool play_clip_at_point(const std::string& clip, Vec3 at);
+  // Plays clips one after another as one voice, each starting when the one before ends; the
+  // absent ones are reported missing and left out. Each clip is reported as played in the
+  // first frame that starts after its own start. A new sequence replaces the one playing; a
+  // scene load ends it, as it ends what the scene was saying.
+  void play_clip_sequence(const std::vector<std::string>& clips, Vec3 at);
+  void stop_clip_sequence();
+  // How long a voice clip lasts in seconds (0 when unknown or absent).
+  double clip_seconds(const std::string& clip) {
+    return missing_.count(clip) ? 0 : backend_.clip_seconds(clip);
+  }
 
   // --- camera and the 2D point query
   GameObject* main_camera() const;
@@ -194,6 +204,7 @@ class Engine {
   void remove_destroyed();
   void load_now(const std::string& name);
   void run_setups();
+  void report_started_clips();
   void run_routines();
   void overlay_input();
   void app_event(AppEvent event);
@@ -226,6 +237,13 @@ class Engine {
   std::vector<GameObject*> built_;
   std::vector<Routine> routines_;
   std::vector<std::uint64_t> pending_clicks_;
+  // The clips of the playing sequence still to start, with their real start times.
+  struct QueuedClip {
+    double starts;
+    std::string clip;
+  };
+  std::vector<QueuedClip> sequence_;
+  Vec3 sequence_at_;
   std::optional<Overlay> overlay_;
   std::uint64_t press_target_ = 0;  // the object whose collider the press began on
   bool in_frame_ = false;

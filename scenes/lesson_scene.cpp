@@ -1,12 +1,15 @@
 // The lesson scenes. "1r": the selector and all twelve lesson variants on "Main Camera" (the
 // selector first, so that it decides which variant runs), the question label, the board and
 // the background. "gui_lesson": a lesson that shows its question in the immediate-mode GUI,
-// with the GUI variant NewPref1 as the only, enabled, controller.
+// with the GUI variant NewPref1 as the only, enabled, controller. Both read the question
+// aloud, with a speaker button on the board to hear it again.
 #include "lesson/lesson_controller.h"
+#include "lesson/question_voice.h"
 #include "lesson/z_ras.h"
 #include "scenes/background.h"
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "state/scene_names.h"
 
@@ -18,6 +21,14 @@ namespace {
 
 // The lesson's board is 14 units wide; the variants may place it up to the view's edges.
 constexpr float kBoardHalfWidth = 7;
+
+// Made after the lesson camera, so that the enabled variant is set up before it.
+void add_speaker(eng::Engine& e) {
+  eng::GameObject& speaker = e.create_object("Speaker");
+  QuestionVoice& voice = speaker.add<QuestionVoice>();
+  wire(speaker, voice, &QuestionVoice::say, {});
+  speaker.add_image().set_picture("nav/speaker");
+}
 
 void build_lesson(eng::Engine& e) {
   eng::GameObject& cam = add_lesson_camera(e);
@@ -39,6 +50,7 @@ void build_lesson(eng::Engine& e) {
   add_variant<NewPref10>(cam, false, label, skin);
   add_variant<NewPref11>(cam, false, label, skin);
   add_answer_stars(e);
+  add_speaker(e);
   add_home_button(e);
 }
 
@@ -51,6 +63,7 @@ void build_gui_lesson(eng::Engine& e) {
   NewPref1& lesson = cam.add<NewPref1>();
   lesson.mySkin = &e.skin("lesson");
   add_answer_stars(e);
+  add_speaker(e);
   add_home_button(e);
 }
 

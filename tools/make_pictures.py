@@ -1013,6 +1013,16 @@ def nav_clear(pic, c, r):
               outline=INK, width=3)
     pic.group([("line", [(c + x * u, c - 0.8 * u), (c + x * 0.85 * u, c + 3.8 * u)], 1.1 * u, GREY)
                for x in (-1.6, 0, 1.6)])
+def nav_speaker(pic, c, r):
+    # a loudspeaker facing right, with two sound waves
+    x0 = c - r * 0.55
+    pic.group([("rrect", (x0, c - r * 0.2, x0 + r * 0.3, c + r * 0.2), 2, WHITE),
+               ("poly", [(x0 + r * 0.25, c - r * 0.2), (x0 + r * 0.62, c - r * 0.48),
+                         (x0 + r * 0.62, c + r * 0.48), (x0 + r * 0.25, c + r * 0.2)], WHITE, 2)],
+              outline=INK, width=3)
+    waves = [("arc", (c - r * 0.25 - w, c - w, c - r * 0.25 + w, c + w), -45, 45, r * 0.1, WHITE)
+             for w in (r * 0.5, r * 0.78)]
+    pic.group(waves, outline=INK, width=3)
 
 
 # name, disc colour, symbol
@@ -1024,6 +1034,7 @@ NAV_ICONS = [
     ("paint", VIOLET, nav_paint),
     ("again", ORANGE, nav_again),
     ("clear", CORAL, nav_clear),
+    ("speaker", SKY, nav_speaker),
 ]
 
 

@@ -4,12 +4,24 @@
 # the clip "yes_fr" becomes assets/yes_fr.ogg, "sound/sound3" becomes
 # assets/sound/sound3.ogg.
 #
+# The lesson reads each question aloud from the clips under assets/q/<code>/
+# (tools/question_voices.py lists them): every number a question or a card
+# can show, the operator words and fixed phrases of each language, and one
+# clip per word problem of each bank (lesson/banks/). Those are kept at
+# lower sample rates (11025 Hz, the word problems 8000 Hz): there are some
+# 1,700 of them, and all voices together must stay under 15 MB. The Arabic
+# word problems are read from the bank text as it stands, unvowelled but for
+# the few words the voice misreads outright, so some of their vowels are
+# lost. JOBS (default 4) clips are made at a time; ONLY=q/ja/ makes only the
+# clips whose paths start with that.
+#
 # For developers only: the resulting .ogg files are committed, so the game
 # itself needs no speech engine. Re-run it after changing the table below;
 # it overwrites every clip and gives the same bytes for the same input.
 #
-# Needs the Debian packages: espeak-ng, sox, vorbis-tools
-#   apt-get install espeak-ng sox vorbis-tools
+# Needs the Debian packages: espeak-ng, sox, vorbis-tools, python3, and kakasi
+# (the Japanese word problems are turned into kana with it)
+#   apt-get install espeak-ng sox vorbis-tools python3 kakasi
 #
 # Voice choices (espeak-ng 1.51):
 # - Mandarin uses "cmn-latn-pinyin": the plain "cmn" voice turns the
@@ -40,9 +52,13 @@ quality=-1
 min_len=0.3  # seconds; every clip must last between these two
 max_len=4.0
 
-for cmd in espeak-ng sox soxi oggenc; do
+rate=22050   # the game's own voices; the question clips give theirs in the table
+jobs=${JOBS:-4}
+only=${ONLY:-}  # remake only the clips whose paths start with this (ONLY=q/ja/)
+
+for cmd in espeak-ng sox soxi oggenc python3 kakasi; do
     command -v "$cmd" >/dev/null || {
-        echo "make_voices: '$cmd' not found (apt-get install espeak-ng sox vorbis-tools)" >&2
+        echo "make_voices: '$cmd' not found (apt-get install espeak-ng sox vorbis-tools python3 kakasi)" >&2
         exit 1
     }
 done
@@ -310,42 +326,57 @@ lang/ja/sound/sound19 | ja | じゅうきゅう
 lang/ja/sound/sound20 | ja | にじゅう
 EOF
 
-trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:space:]]}"}"; }
-
-count=0
-bytes=0
-fail=0
-while IFS='|' read -r path voice text; do
+# One clip from a table line: path | voice | text [| sample rate].
+make_clip() {
+    local path voice text clip_rate
+    IFS='|' read -r path voice text clip_rate <<<"$1"
     path=$(trim "$path")
-    [[ -z $path || $path == \#* ]] && continue
     voice=$(trim "$voice")
     text=$(trim "$text")
+    clip_rate=$(trim "${clip_rate:-$rate}")
     if [[ -z $voice || -z $text ]]; then
         echo "make_voices: bad table line for '$path'" >&2
-        exit 1
+        return 1
     fi
-
-    dest="$out/$path.ogg"
+    local dest="$out/$path.ogg" work
+    work=$(mktemp -d -p "$tmp")
     mkdir -p "$(dirname "$dest")"
-
-    espeak-ng -v "$voice+$variant" -s "$speed" -p "$pitch" -z -w "$tmp/raw.wav" "$text"
+    espeak-ng -v "$voice+$variant" -s "$speed" -p "$pitch" -z -w "$work/raw.wav" "$text"
     # Cut the silence at both ends, leave a short breath around the word,
     # and bring every clip to the same peak level (-R: repeatable dither).
-    sox -R "$tmp/raw.wav" -r 22050 -c 1 -b 16 "$tmp/clip.wav" \
+    sox -R "$work/raw.wav" -r "$clip_rate" -c 1 -b 16 "$work/clip.wav" \
         silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
         pad 0.05 0.1 norm -1
     # A fixed stream serial keeps the output the same from run to run.
-    serial=$(( $(printf '%s' "$path" | cksum | cut -d' ' -f1) % 2147483647 ))
-    oggenc -Q -q "$quality" -s "$serial" -o "$dest" "$tmp/clip.wav"
-
+    local serial=$(( $(printf '%s' "$path" | cksum | cut -d' ' -f1) % 2147483647 ))
+    oggenc -Q -q "$quality" -s "$serial" -o "$dest" "$work/clip.wav"
+    rm -rf "$work"
+    local len
     len=$(soxi -D "$dest")
     if ! awk -v l="$len" -v lo="$min_len" -v hi="$max_len" 'BEGIN { exit !(l >= lo && l <= hi) }'; then
         echo "make_voices: $path lasts ${len}s, outside ${min_len}..${max_len}s" >&2
-        fail=1
+        return 1
     fi
-    count=$((count + 1))
-    bytes=$((bytes + $(stat -c %s "$dest")))
-done <<<"$clips"
+}
+trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; printf '%s' "${s%"${s##*[![:space:]]}"}"; }
+export -f make_clip trim
+export out tmp rate speed pitch variant quality min_len max_len
 
-echo "make_voices: wrote $count clips under assets/, $((bytes / 1024)) KiB in all"
+fail=0
+# The game's voices above, then the question clips, with bounds of their own:
+# a short word ("и") lasts less than a counting word, a word problem longer.
+grep -v -e '^[[:space:]]*$' -e '^[[:space:]]*#' <<<"$clips" |
+    awk -v only="$only" 'index($0, only) == 1' |
+    xargs -r -d '\n' -n 1 -P "$jobs" bash -c 'set -euo pipefail; make_clip "$1"' _ || fail=1
+min_len=0.15
+max_len=30.0
+python3 "$here/question_voices.py" "$root" | awk -v only="$only" 'index($0, only) == 1' |
+    xargs -r -d '\n' -n 1 -P "$jobs" bash -c 'set -euo pipefail; make_clip "$1"' _ || fail=1
+
+for dir in "$out/q"/*; do
+    printf 'make_voices: %-4s %5d clips %6d KiB\n' "$(basename "$dir")" \
+        "$(find "$dir" -name '*.ogg' | wc -l)" "$(( $(du -sb "$dir" | cut -f1) / 1024 ))"
+done
+printf 'make_voices: all voices %d KiB\n' \
+    "$(( $(find "$out" -name '*.ogg' -printf '%s\n' | awk '{ s += $1 } END { print s }') / 1024 ))"
 exit "$fail"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/clip_length.h"
+#include "platform/data_root.h"
 #include "platform/engine.h"
 #include "platform/store.h"
 
@@ -25,6 +27,13 @@ void ScriptableBackend::set_wall_clock(std::int64_t utc_ms) {
 void ScriptableBackend::sample_input(Input& input) {
   input = next_;
   next_.end_frame();
+}
+
+double ScriptableBackend::clip_seconds(const std::string& path) {
+  auto it = clip_seconds_.find(path);
+  if (it == clip_seconds_.end())
+    it = clip_seconds_.emplace(path, ogg_seconds(data_root() / "assets" / (path + ".ogg"))).first;
+  return it->second;
 }
 
 std::unique_ptr<StoreStorage> ScriptableBackend::make_storage() {

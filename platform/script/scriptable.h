@@ -4,6 +4,7 @@
 // memory; each backend adds what it does with resources, sounds and screenshots.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -21,6 +22,11 @@ class ScriptableBackend : public Backend {
   int screen_width() override { return width_; }
   int screen_height() override { return height_; }
   void play_sound(const std::string&, Vec3) override {}
+  void play_sound_sequence(const std::vector<std::string>&, Vec3) override {}
+  void stop_sound_sequence() override {}
+  // The length of the shared clip assets/<path>.ogg of the data folder: what a window would
+  // play for a clip that no language has a recording of its own of.
+  double clip_seconds(const std::string& path) override;
   void open_url(const std::string&) override {}
   void quit() override {}
   // The input the script set; what happens in one frame only does not carry over.
@@ -56,7 +62,8 @@ class ScriptableBackend : public Backend {
   ScriptedAdNetwork ads_;
   Engine* engine_ = nullptr;
   std::int64_t clock_ms_ = system_wall_time().utc_ms;
-  double clock_set_at_ = 0;  // the engine's real time when the clock was set
+  double clock_set_at_ = 0;                     // the engine's real time when the clock was set
+  std::map<std::string, double> clip_seconds_;  // read once per clip
 };
 
 }  // namespace eng

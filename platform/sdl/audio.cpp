@@ -11,6 +11,7 @@ namespace eng::sdl {
 Audio::~Audio() {
   if (device_ != Device::Open) return;
   Mix_HaltChannel(-1);
+  if (sequence_) Mix_FreeChunk(sequence_);
   for (auto& [file, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
@@ -78,6 +79,51 @@ void Audio::play(const std::filesystem::path& file, Vec3 at) {
     Mix_HaltChannel(Mix_GroupOldest(-1));
     Mix_PlayChannel(-1, it->second, 0);
   }
+}
+
+void Audio::play_sequence(const std::vector<std::filesystem::path>& files) {
+  if (!open()) return;
+  stop_sequence();
+  if (sequence_) Mix_FreeChunk(sequence_);
+  sequence_ = nullptr;
+  // Every chunk is decoded into the device's format, so joining them is copying their samples
+  // end to end. The parts are not kept: a session would otherwise end up holding every word
+  // problem it ever read, decoded.
+  sequence_samples_.clear();
+  for (const auto& file : files) {
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) {
+      log_("cannot read voice " + file.filename().string() + ": " + Mix_GetError());
+      continue;
+    }
+    sequence_samples_.insert(sequence_samples_.end(), c->abuf, c->abuf + c->alen);
+    Mix_FreeChunk(c);
+  }
+  if (sequence_samples_.empty()) return;
+  sequence_ =
+      Mix_QuickLoad_RAW(sequence_samples_.data(), static_cast<Uint32>(sequence_samples_.size()));
+  if (!sequence_) return;
+  sequence_channel_ = Mix_PlayChannel(-1, sequence_, 0);
+  if (sequence_channel_ < 0) {
+    Mix_HaltChannel(Mix_GroupOldest(-1));
+    sequence_channel_ = Mix_PlayChannel(-1, sequence_, 0);
+  }
+}
+
+void Audio::stop_sequence() {
+  if (device_ != Device::Open || sequence_channel_ < 0) return;
+  // The channel may have finished and been given to another voice since.
+  if (Mix_Playing(sequence_channel_) && Mix_GetChunk(sequence_channel_) == sequence_)
+    Mix_HaltChannel(sequence_channel_);
+  sequence_channel_ = -1;
+}
+
+double Audio::sequence_seconds() const {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!sequence_ || !Mix_QuerySpec(&rate, &format, &channels)) return 0;
+  int frame_bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+  return static_cast<double>(sequence_->alen) / frame_bytes / rate;
 }
 
 }  // namespace eng::sdl

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/clip_length.h"
 #include "platform/data_root.h"
 #include "platform/engine.h"
 #include "platform/sdl/system.h"
@@ -133,6 +134,17 @@ bool SdlBackend::resource_exists(ResourceKind kind, const std::string& path) {
 
 void SdlBackend::play_sound(const std::string& path, Vec3 at) {
   audio_->play(assets_.clip(std::string(lang_code()), path), at);
+}
+
+void SdlBackend::play_sound_sequence(const std::vector<std::string>& paths, Vec3) {
+  std::vector<std::filesystem::path> files;
+  for (const std::string& path : paths)
+    files.push_back(assets_.clip(std::string(lang_code()), path));
+  audio_->play_sequence(files);
+}
+
+double SdlBackend::clip_seconds(const std::string& path) {
+  return ogg_seconds(assets_.clip(std::string(lang_code()), path));
 }
 
 void SdlBackend::open_url(const std::string& url) {

@@ -57,6 +57,9 @@ class SdlBackend : public Backend {
   int screen_height() override { return height_; }
   bool resource_exists(ResourceKind kind, const std::string& path) override;
   void play_sound(const std::string& path, Vec3 at) override;
+  void play_sound_sequence(const std::vector<std::string>& paths, Vec3 at) override;
+  void stop_sound_sequence() override { audio_->stop_sequence(); }
+  double clip_seconds(const std::string& path) override;
   void open_url(const std::string& url) override;
   void quit() override { quit_ = true; }
   void sample_input(Input& input) override;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/clip_length.h"
 #include "platform/data_root.h"
 
 namespace {
@@ -44,6 +45,34 @@ TEST(AudioTest, AClipStartedSeveralTimesAtOnePointInOneFramePlaysOnce) {
     audio.begin_frame();
     audio.play(clip);
     EXPECT_EQ(audio.playing(), 4);
+  }
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// A question is joined from clips into one sound on one channel: exactly as long as its clips
+// together, so that none starts before the one before has ended and none after a gap. A new
+// sequence takes the place of the one playing; stopping it leaves the other voices playing.
+TEST(AudioTest, ASequenceIsItsClipsJoinedEndToEndOnOneChannel) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    std::vector<std::string> logged;
+    eng::sdl::Audio audio([&](const std::string& t) { logged.push_back(t); });
+    auto q = eng::data_root() / "assets" / "q" / "ja";
+    std::vector<std::filesystem::path> clips = {q / "3.ogg", q / "plus.ogg", q / "4.ogg",
+                                                q / "ask.ogg"};
+    double sum = 0;
+    for (const auto& c : clips) sum += eng::ogg_seconds(c);
+    audio.play(eng::data_root() / "assets" / "zso" / "z_ja.ogg");
+    audio.play_sequence(clips);
+    EXPECT_EQ(audio.playing(), 2);
+    // One sample of the device's rate is the most the conversion may add or take per clip.
+    EXPECT_NEAR(audio.sequence_seconds(), sum, clips.size() / 22050.0);
+    audio.play_sequence({q / "7.ogg", q / "no_such_clip.ogg"});
+    EXPECT_EQ(audio.playing(), 2);
+    EXPECT_NEAR(audio.sequence_seconds(), eng::ogg_seconds(q / "7.ogg"), 1 / 22050.0);
+    EXPECT_EQ(logged.size(), 1u);
+    audio.stop_sequence();
+    EXPECT_EQ(audio.playing(), 1);
   }
   unsetenv("SDL_AUDIODRIVER");
 }
