@@ -1,0 +1,60 @@
+# The browser edition (emscripten only): the font subsets cut at build time, and the game
+# module with its data package, written into build-web/game/web/ for tools/web.sh to put
+# together in build-web/dist/.
+
+# kidsums_glyphs runs under node at build time: it reads the full fonts and the game's data
+# straight from the disk. Debian's node has a fetch() that emscripten's loader mistakes for a
+# browser's; it is switched off.
+add_executable(kidsums_glyphs ${PROJECT_SOURCE_DIR}/app/font_glyphs.cpp)
+target_link_libraries(kidsums_glyphs PRIVATE kidsums_app)
+target_link_options(kidsums_glyphs PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+
+set(noto /usr/share/fonts)
+set(full_fonts
+  latin=${noto}/truetype/noto/NotoSans-Regular.ttf
+  latin_bold=${noto}/truetype/noto/NotoSans-Bold.ttf
+  arabic=${noto}/truetype/noto/NotoSansArabic-Regular.ttf
+  arabic_bold=${noto}/truetype/noto/NotoSansArabic-Bold.ttf
+  cjk_jp=${noto}/opentype/noto/NotoSansCJK-Regular.ttc:0
+  cjk_jp_bold=${noto}/opentype/noto/NotoSansCJK-Bold.ttc:0
+  cjk_kr=${noto}/opentype/noto/NotoSansCJK-Regular.ttc:1
+  cjk_kr_bold=${noto}/opentype/noto/NotoSansCJK-Bold.ttc:1
+  cjk_sc=${noto}/opentype/noto/NotoSansCJK-Regular.ttc:2
+  cjk_sc_bold=${noto}/opentype/noto/NotoSansCJK-Bold.ttc:2)
+set(fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
+# Debian's Python, which python3-fonttools is installed for (a python3 earlier on the PATH may
+# be another).
+set(debian_python /usr/bin/python3)
+file(GLOB_RECURSE game_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lesson/banks/*.json)
+add_custom_command(
+  OUTPUT ${fonts_dir}/glyphs.txt
+  COMMAND ${CMAKE_COMMAND} -E env KIDSUMS_ROOT=${PROJECT_SOURCE_DIR}
+          node --no-experimental-fetch $<TARGET_FILE:kidsums_glyphs> ${full_fonts} > ${fonts_dir}/glyphs.txt.new
+  COMMAND ${CMAKE_COMMAND} -E rename ${fonts_dir}/glyphs.txt.new ${fonts_dir}/glyphs.txt
+  COMMAND ${debian_python} ${PROJECT_SOURCE_DIR}/tools/web/make_font_subsets.py ${fonts_dir}/glyphs.txt
+          ${fonts_dir}/subsets
+  DEPENDS kidsums_glyphs ${game_data} ${PROJECT_SOURCE_DIR}/tools/web/make_font_subsets.py
+  COMMENT "Cutting the font subsets"
+  VERBATIM)
+add_custom_target(kidsums_font_subsets DEPENDS ${fonts_dir}/glyphs.txt)
+
+# The game's data in the module's file system under /kidsums, which platform/web/pre.js names
+# as the data folder.
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+add_executable(kidsums_web ${PROJECT_SOURCE_DIR}/app/web_main.cpp
+                           ${PROJECT_SOURCE_DIR}/app/web_probe.cpp)
+target_link_libraries(kidsums_web PRIVATE kidsums_app kidsums_web_shell)
+add_dependencies(kidsums_web kidsums_font_subsets)
+set_target_properties(kidsums_web PROPERTIES OUTPUT_NAME kidsums
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/platform/web/pre.js;${fonts_dir}/glyphs.txt;${asset_files}")
+target_link_options(kidsums_web PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_kidsums_probe
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
+  # The runtime's functions SDL's audio calls (it resumes the browser's audio context at the
+  # first gesture with one); named in a file, as their names begin with a dollar sign.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/platform/web/library_funcs.json
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/platform/web/pre.js"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/kidsums/assets"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/lesson/banks@/kidsums/lesson/banks"
+  "SHELL:--preload-file ${fonts_dir}/subsets@/kidsums/assets/fonts")

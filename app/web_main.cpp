@@ -1,0 +1,96 @@
+// kidsums in the browser: the window game on the page's canvas. The page passes its query as
+// arguments (?lang=de gives --lang de, ?seed=7 --seed 7, ?ads=none --ads none); without
+// ?lang the language is the browser's preferred one. Each frame is one call of the page's
+// animation callback, so nothing blocks; the store is kept in IndexedDB.
+#include <emscripten.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/play_main.h"
+#include "app/settings.h"
+#include "app/web_probe.h"
+#include "lesson/word_banks.h"
+#include "platform/engine.h"
+#include "platform/web/web_backend.h"
+#include "scenes/scenes.h"
+#include "state/display_language.h"
+#include "state/scene_names.h"
+
+using namespace kidsums;
+
+namespace {
+
+// What lives as long as the page: main returns once the loop is set up.
+struct Game {
+  std::unique_ptr<eng::web::WebBackend> backend;
+  std::unique_ptr<eng::Engine> engine;
+  std::unique_ptr<eng::AdSdk> network;
+  double last_ms = 0;
+};
+
+void frame(void* arg) {
+  auto& game = *static_cast<Game*>(arg);
+  double now = emscripten_get_now();
+  // A hidden tab gets no frames; the first one after it counts as a quarter second at most.
+  double dt = game.last_ms > 0 ? std::min((now - game.last_ms) / 1000.0, 0.25) : 1.0 / 60.0;
+  game.last_ms = now;
+  game.engine->run_frame(dt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::Settings settings;
+  try {
+    settings = app::load_settings(
+        args, {}, [](const std::string& line) { std::cerr << "kidsums: " << line << '\n'; });
+  } catch (const app::SettingsError& e) {
+    std::cerr << "kidsums: " << e.what() << '\n';
+  }
+  // The browser has the game's own card or nothing.
+  if (settings.ads != "none") settings.ads = "house";
+  eng::sdl::WindowOptions options;
+  options.language_code = code_of_tag;
+  eng::web::canvas_size(options.width, options.height);
+  std::optional<std::uint64_t> seed;
+  for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--lang" && !args[i + 1].empty()) options.language = args[i + 1];
+    if (args[i] == "--seed" && args[i + 1].find_first_not_of("0123456789") == std::string::npos &&
+        !args[i + 1].empty())
+      seed = std::stoull(args[i + 1]);
+  }
+  auto context = std::make_shared<GameContext>();
+  try {
+    context->banks = lesson::load_game_banks();
+  } catch (const lesson::BankError& e) {
+    std::cerr << "kidsums: " << e.what() << '\n';
+    return 1;
+  }
+  static Game game;
+  try {
+    game.backend = std::make_unique<eng::web::WebBackend>(options);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "kidsums: no canvas (" << e.what() << ")\n";
+    return 1;
+  }
+  game.engine = std::make_unique<eng::Engine>(*game.backend);
+  std::uint64_t in_use = seed ? *seed : entropy_seed();
+  game.engine->random().seed(in_use);
+  game.engine->log("random seed " + std::to_string(in_use) + " (?seed=" + std::to_string(in_use) +
+                   " poses the same exercises again)");
+  game.network = app::make_ad_network(settings, *game.engine);
+  game.backend->set_ads(game.network.get());
+  app::apply(settings, *context);
+  scenes::register_game_with(*game.engine, std::move(context));
+  set_probe_engine(game.engine.get());
+  game.engine->load_scene(scene_names::kMenu);
+  // The page's animation callback; main returns and the runtime stays.
+  emscripten_set_main_loop_arg(frame, &game, 0, false);
+  return 0;
+}
