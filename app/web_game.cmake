@@ -49,7 +49,7 @@ set_target_properties(kidsums_web PROPERTIES OUTPUT_NAME kidsums
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web
   LINK_DEPENDS "${PROJECT_SOURCE_DIR}/platform/web/pre.js;${fonts_dir}/glyphs.txt;${asset_files}")
 target_link_options(kidsums_web PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_kidsums_probe
+  -sALLOW_MEMORY_GROWTH=1 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_kidsums_probe,_kidsums_wake
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
   # The runtime's functions SDL's audio calls (it resumes the browser's audio context at the
   # first gesture with one); named in a file, as their names begin with a dollar sign.

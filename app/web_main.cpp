@@ -1,7 +1,8 @@
 // kidsums in the browser: the window game on the page's canvas. The page passes its query as
 // arguments (?lang=de gives --lang de, ?seed=7 --seed 7, ?ads=none --ads none); without
 // ?lang the language is the browser's preferred one. Each frame is one call of the page's
-// animation callback, so nothing blocks; the store is kept in IndexedDB.
+// animation callback, so nothing blocks (a screen that shows nothing new runs ten frames a
+// second, as the desktop's does); the store is kept in IndexedDB.
 #include <emscripten.h>
 
 #include <chrono>
@@ -31,7 +32,16 @@ struct Game {
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<eng::AdSdk> network;
   double last_ms = 0;
+  bool idle = false;
+  bool shown = false;
 };
+
+Game* running = nullptr;
+
+// As the desktop waits when a frame showed nothing new: the page's animation callback gives way
+// to a timer of this period (a waiting page then costs the browser almost nothing) until a frame
+// shows something new or input comes (platform/web/pre.js wakes it).
+constexpr int kIdleFrameMs = 100;
 
 void frame(void* arg) {
   auto& game = *static_cast<Game*>(arg);
@@ -39,10 +49,31 @@ void frame(void* arg) {
   // A hidden tab gets no frames; the first one after it counts as a quarter second at most.
   double dt = game.last_ms > 0 ? std::min((now - game.last_ms) / 1000.0, 0.25) : 1.0 / 60.0;
   game.last_ms = now;
+  int presents = game.backend->presents();
   game.engine->run_frame(dt);
+  bool idle = game.backend->presents() == presents;
+  if (idle != game.idle) {
+    game.idle = idle;
+    if (idle)
+      emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kIdleFrameMs);
+    else
+      emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  }
+  // The moment the first frame is on the screen, for bench/web_bench.sh.
+  if (!game.shown && presents == 0 && !idle) {
+    game.shown = true;
+    EM_ASM(Module.kidsumsFirstFrame = performance.now());
+  }
 }
 
 }  // namespace
+
+// Input came (platform/web/pre.js): frames at the screen's pace again.
+extern "C" EMSCRIPTEN_KEEPALIVE void kidsums_wake() {
+  if (!running || !running->idle) return;
+  running->idle = false;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -73,6 +104,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   static Game game;
+  running = &game;
   try {
     game.backend = std::make_unique<eng::web::WebBackend>(options);
   } catch (const std::runtime_error& e) {

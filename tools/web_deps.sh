@@ -33,10 +33,12 @@ src="$web/src"
 prefix="$web/deps"
 work="$web/deps-build"
 
-# Debian packages this script needs; none of them is the desktop's.
+# Debian packages the browser edition needs to build and to be tested (chromium and the two
+# Python modules drive the browser test); none of them is the desktop's.
 setup() {
   local packages=(emscripten nodejs dpkg-dev cmake ninja-build make gcc pkg-config tcl
-    fonts-noto-core fonts-noto-cjk python3-fonttools imagemagick)
+    fonts-noto-core fonts-noto-cjk python3-fonttools imagemagick chromium python3-websocket
+    python3-pil)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||

@@ -44,4 +44,12 @@ if (typeof window !== "undefined") {
     var v = query.get(p[0]);
     if (v) Module.arguments.push(p[1], v);
   });
+  // A waiting game runs on a slow timer (app/web_main.cpp): input brings the frames back at once.
+  var wake = function () {
+    if (Module.calledRun) Module._kidsums_wake();
+  };
+  ["pointerdown", "pointermove", "touchstart", "touchmove", "keydown", "wheel", "resize",
+    "visibilitychange"].forEach(function (e) {
+    window.addEventListener(e, wake, { capture: true, passive: true });
+  });
 }

@@ -108,8 +108,12 @@ class Browser:
             time.sleep(0.1)
 
     def navigate(self, url):
+        """Loads the page and returns once its document is parsed, so that what is asked next
+        is asked of the new page, not of the one before."""
         self.events.clear()
         self.call("Page.navigate", url=url)
+        while not any(e.get("method") == "Page.domContentEventFired" for e in self.events):
+            self.events.append(json.loads(self.ws.recv()))
 
     def tap(self, x, y):
         """A finger's touch at CSS pixel (x, y) of the page, down then up."""
