@@ -31,13 +31,14 @@ void bank_texts(DisplayLanguage lang, std::set<std::string>& texts) {
   }
 }
 
-// The menu with a stored mark, both firework labels and each class, the lesson, the timed
-// exercise, counting, drawing, the GUI lesson and the gate.
-void scene_texts(DisplayLanguage lang, std::set<std::string>& texts) {
+}  // namespace
+
+std::set<std::string> scene_texts(const std::string& locale_tag) {
+  std::set<std::string> texts;
   std::ostringstream trace;
   {
     HeadlessGame game(trace);
-    std::istringstream script(std::string(R"({"language": ")") + code(lang) + R"("}
+    std::istringstream script(std::string(R"({"language": ")") + locale_tag + R"("}
 {"prefs": {"highscore": 7}}
 {"load": "main"}
 {"wait": 0.2}
@@ -73,14 +74,16 @@ void scene_texts(DisplayLanguage lang, std::set<std::string>& texts) {
     if (ev["ev"] == "dump" && ev.contains("gui"))
       for (const auto& label : ev["gui"]) texts.insert(label["text"].get<std::string>());
   }
+  return texts;
 }
-
-}  // namespace
 
 std::set<std::string> game_texts(DisplayLanguage lang) {
   std::set<std::string> texts;
   bank_texts(lang, texts);
-  scene_texts(lang, texts);
+  // A device locale of the language: bare "zh" is English, simplified Chinese needs its region.
+  std::string tag = code(lang);
+  if (language_of_tag(tag) != lang) tag += "-CN";
+  texts.merge(scene_texts(tag));
   // Enough exercises of each class that every kind comes up many times.
   auto banks = lesson::load_game_banks();
   for (const LessonVariant& v : lesson_variants()) {

@@ -12,4 +12,9 @@ namespace kidsums {
 
 std::set<std::string> game_texts(DisplayLanguage lang);
 
+// The retained texts and GUI labels that a walk through every scene sets for a device locale
+// ("ar-EG"): the menu with a stored mark, both firework labels and each class, the lesson, the
+// timed exercise, counting, drawing, the GUI lesson and the gate.
+std::set<std::string> scene_texts(const std::string& locale_tag);
+
 }  // namespace kidsums

@@ -37,8 +37,9 @@ std::vector<char> libunibreak(std::u32string_view text) {
 }
 
 std::vector<char> own(std::u32string_view text) {
-  std::vector<LineBreak> breaks = eng::sdl::line_breaks(text);
-  return {breaks.begin(), breaks.end()};
+  std::vector<char> out;
+  for (LineBreak b : eng::sdl::line_breaks(text)) out.push_back(static_cast<char>(b));
+  return out;
 }
 
 void expect_same(std::u32string_view text, const std::string& where) {
@@ -57,7 +58,7 @@ TEST(LineBreaksTest, EveryTextOfEveryLanguage) {
   int texts = 0;
   for (kidsums::DisplayLanguage lang : kidsums::kAllLanguages)
     for (const std::string& t : kidsums::game_texts(lang)) {
-      expect_same(eng::sdl::utf8_to_u32(t), kidsums::to_string(lang) + ": " + t);
+      expect_same(eng::sdl::utf8_to_u32(t), std::string(kidsums::to_string(lang)) + ": " + t);
       ++texts;
     }
   EXPECT_GT(texts, 1000);  // the banks and the scenes were read
