@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The browser edition in Debian's headless chromium: the first frame shows the menu, a child
-plays a right answer and the next exercise comes, the store is kept over a reload and a broken
-one is set aside, Arabic and Japanese menus are drawn, and the game starts with the server
+plays a right answer and the next exercise comes, the store is kept over a reload and over a
+tab killed during a save, a broken one is set aside, Arabic and Japanese menus are drawn, and the game starts with the server
 stopped.
 
     browser_test.py DIST [SHOTS]
@@ -115,6 +115,23 @@ def main():
             check(s is not None and s["prefs"].get("highscore") == mark and
                   differing(menu, again) > 0.001,
                   f"a reload keeps the store (mark {mark}) and the menu shows it")
+
+        # A tab killed while a save is copied to IndexedDB keeps the old or the new store.
+        kept = s and s["prefs"].get("highscore")
+        outcomes = []
+        for n, delay_ms in enumerate((0, 2, 5, 10, 20)):
+            b.evaluate(f"FS.writeFile('{STORE}/store.json', '{{\"highscore\": {n + 1}}}'); "
+                       f"Module.kidsumsPersist(); new Promise(r => setTimeout(r, {delay_ms}))")
+            b.crash()
+            s = open_menu(b, server, "?seed=7&lang=en")
+            got = s and s["prefs"].get("highscore")
+            outcomes.append(got)
+            broken = [f for f in b.evaluate(f"FS.readdir('{STORE}')") if "broken" in f]
+            if got not in (kept, n + 1) or broken:
+                break
+            kept = got
+        check(len(outcomes) == 5 and not broken,
+              f"a tab killed during a save keeps the old or the new store ({outcomes})")
 
         for lang in ("ar", "ja"):
             s = open_menu(b, server, f"?seed=7&lang={lang}")

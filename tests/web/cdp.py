@@ -115,6 +115,12 @@ class Browser:
         while not any(e.get("method") == "Page.domContentEventFired" for e in self.events):
             self.events.append(json.loads(self.ws.recv()))
 
+    def crash(self):
+        """Kills the page's renderer, as a phone does with a tab in the background."""
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": "Page.crash", "params": {}}))
+        time.sleep(0.5)
+
     def tap(self, x, y):
         """A finger's touch at CSS pixel (x, y) of the page, down then up."""
         for kind in ("touchStart", "touchEnd"):
