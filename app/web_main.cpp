@@ -34,6 +34,7 @@ struct Game {
   double last_ms = 0;
   bool idle = false;
   bool shown = false;
+  bool later_loaded = false;
 };
 
 Game* running = nullptr;
@@ -45,6 +46,12 @@ constexpr int kIdleFrameMs = 100;
 
 void frame(void* arg) {
   auto& game = *static_cast<Game*>(arg);
+  // Until the data that follows the first frame is in, the first screen stays as it is and its
+  // input waits in SDL's queue: a voice or a card is never looked for before it is there.
+  if (game.shown && !game.later_loaded) {
+    game.later_loaded = EM_ASM_INT(return Module.kidsumsLaterLoaded ? 1 : 0);
+    if (!game.later_loaded) return;
+  }
   double now = emscripten_get_now();
   // A hidden tab gets no frames; the first one after it counts as a quarter second at most.
   double dt = game.last_ms > 0 ? std::min((now - game.last_ms) / 1000.0, 0.25) : 1.0 / 60.0;
@@ -62,7 +69,7 @@ void frame(void* arg) {
   // The moment the first frame is on the screen, for bench/web_bench.sh.
   if (!game.shown && presents == 0 && !idle) {
     game.shown = true;
-    EM_ASM(Module.kidsumsFirstFrame = performance.now());
+    EM_ASM(Module.kidsumsFirstFrame = performance.now(); Module.kidsumsLoadLater());
   }
 }
 

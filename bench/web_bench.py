@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Measures the browser edition in Debian's headless chromium: the bytes fetched before the
-first frame and in all (as served, and as a gzip-compressing server would send them), the time
+first frame and in all (as the server sent them, and as a gzip-compressing server would), the time
 from navigation to the first frame with a cold and a warm cache, the processor time of the page
 while the menu waits, and the module's size.
 
@@ -16,22 +16,10 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "web")
 from cdp import Browser, Server  # noqa: E402
 
 
-def fetched(b):
-    """The files fetched so far: url -> bytes, from the DevTools network events."""
-    urls, sizes = {}, {}
-    for e in b.events:
-        m, p = e.get("method"), e.get("params", {})
-        if m == "Network.responseReceived":
-            urls[p["requestId"]] = p["response"]["url"]
-        elif m == "Network.loadingFinished":
-            sizes[p["requestId"]] = p["encodedDataLength"]
-    return {urls[r]: n for r, n in sizes.items() if r in urls}
-
-
-def gzipped(dist, urls):
+def gzipped(dist, paths):
     total = 0
-    for url in urls:
-        name = url.split("?")[0].rsplit("/", 1)[-1] or "index.html"
+    for path in paths:
+        name = path.rsplit("/", 1)[-1] or "index.html"
         f = dist / name
         if f.is_file():
             total += len(gzip.compress(f.read_bytes(), 9))
@@ -79,14 +67,13 @@ def main():
     try:
         url = server.url("?lang=en&seed=1")
         cold = first_frame(b, url)
-        before = fetched(b)
-        time.sleep(3)  # the service worker caches everything
-        everything = fetched(b)
-        everything.update(before)
-        print(f"bytes before the first frame: {mb(sum(before.values()))} as served, "
-              f"{mb(gzipped(dist, before))} gzip-compressed ({len(before)} files)")
-        print(f"bytes in all:                 {mb(sum(everything.values()))} as served, "
-              f"{mb(gzipped(dist, everything))} gzip-compressed ({len(everything)} files)")
+        before = dict(server.sent)
+        time.sleep(5)  # the rest of the data, the manifest, the icons, the service worker's copies
+        everything = dict(server.sent)
+        for name, files in (("before the first frame", before), ("in all", everything)):
+            print(f"bytes {name + ':':<24}{mb(sum(files.values()))} as served, "
+                  f"{mb(gzipped(dist, files))} gzip-compressed ({len(files)} files, "
+                  f"{', '.join(sorted(f.lstrip('/') or 'index.html' for f in files))})")
         warm = [first_frame(b, url) for _ in range(5)]
         print(f"navigation to first frame:    cold {cold:.0f} ms, warm {min(warm):.0f} ms best, "
               f"{sorted(warm)[2]:.0f} ms median of 5")

@@ -30,15 +30,16 @@ nice cmake --build "$out" -j "$jobs" --target kidsums_web
 # The folder is made anew beside the old one and then put in its place.
 rm -rf "$dist.new"
 mkdir -p "$dist.new"
-cp "$out"/web/kidsums.{js,wasm,data} "$root"/platform/web/{index.html,manifest.webmanifest} \
+cp "$out"/web/kidsums{.js,.wasm,.data,_later.js,_later.data} \
+  "$root"/platform/web/{index.html,manifest.webmanifest} \
   "$dist.new/"
 for size in 192 512; do
   convert "$root/assets/count/star.png" -resize "$((size * 3 / 4))x$((size * 3 / 4))" \
     -background "#3a7bd5" -gravity center -extent "${size}x${size}" "$dist.new/icon-$size.png"
 done
 # The service worker's cache is named by a hash of the files it serves.
-files=(index.html kidsums.js kidsums.wasm kidsums.data manifest.webmanifest icon-192.png
-  icon-512.png)
+files=(index.html kidsums.js kidsums.wasm kidsums.data kidsums_later.js kidsums_later.data
+  manifest.webmanifest icon-192.png icon-512.png)
 version="$(cd "$dist.new" && cat "${files[@]}" | sha256sum | cut -c1-16)"
 list="\"./\""
 for f in "${files[@]}"; do list="$list, \"$f\""; done

@@ -36,6 +36,23 @@ Module.preRun.push(function () {
   };
 })();
 
+// The data that follows the first frame (app/web_game.cmake): its package's loader adds a run
+// dependency and removes it once the files are in place. The service worker, which fetches
+// every file to keep them offline, starts then too, so that the first frame has the network to
+// itself.
+Module.kidsumsLoadLater = function () {
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+  Module.monitorRunDependencies = function (left) {
+    if (left === 0 && Module.calledRun) Module.kidsumsLaterLoaded = true;
+  };
+  var script = document.createElement("script");
+  script.src = "kidsums_later.js";
+  script.onerror = function () {
+    console.warn("kidsums: the rest of the game's data cannot be loaded");
+  };
+  document.body.appendChild(script);
+};
+
 // ?lang=de, ?seed=7 and ?ads=none as arguments; the browser's own languages otherwise.
 if (typeof window !== "undefined") {
   var query = new URLSearchParams(window.location.search);

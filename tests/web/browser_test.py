@@ -148,9 +148,14 @@ def main():
         check(s is not None and "highscore" not in s["prefs"] and "store.json.broken" in files,
               f"a broken store is kept aside and the game starts ({files})")
 
+        # The game's notices (a picture or voice it could not find, no sound) and exceptions.
+        troubles = [m for m in b.console if m.startswith(("kidsums:", "exception:"))
+                    and "store file store.json is broken" not in m]  # the one made above
+        check(not troubles, f"no notice or exception on the console ({troubles[:3]})")
+
         cached = b.wait_for(
             "caches.keys().then(k => k.length == 1 && caches.open(k[0]))"
-            ".then(c => c && c.keys()).then(r => r && r.length >= 8)", 20)
+            ".then(c => c && c.keys()).then(r => r && r.length >= 10)", 20)
         server.stop()
         s = open_menu(b, server, "?lang=en")
         offline = shot(b, shots, "menu-offline")

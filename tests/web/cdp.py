@@ -21,7 +21,7 @@ class Server:
         handler = lambda *a, **k: Quiet(*a, directory=folder, **k)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.port = self.httpd.server_address[1]
-        self.bytes_sent = 0
+        self.sent = {}  # path -> bytes of the bodies sent
         self.httpd.owner = self
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -40,6 +40,13 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+    def copyfile(self, source, outputfile):
+        data = source.read()
+        outputfile.write(data)
+        sent = self.server.owner.sent
+        path = self.path.split("?")[0]
+        sent[path] = sent.get(path, 0) + len(data)
 
 
 class Browser:
@@ -74,6 +81,7 @@ class Browser:
                                               suppress_origin=True)
         self.next_id = 0
         self.events = []
+        self.console = []  # every console message of every page, in order
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.call("Network.enable")
@@ -84,12 +92,23 @@ class Browser:
         self.next_id += 1
         self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
-            msg = json.loads(self.ws.recv())
+            msg = self.receive()
             if msg.get("id") == self.next_id:
                 if "error" in msg:
                     raise RuntimeError(f"{method}: {msg['error']}")
                 return msg["result"]
             self.events.append(msg)
+
+    def receive(self):
+        msg = json.loads(self.ws.recv())
+        if msg.get("method") == "Runtime.consoleAPICalled":
+            self.console.append(" ".join(str(a.get("value", a.get("description", "")))
+                                         for a in msg["params"]["args"]))
+        elif msg.get("method") == "Runtime.exceptionThrown":
+            d = msg["params"]["exceptionDetails"]
+            self.console.append("exception: " + d.get("exception", {}).get("description",
+                                                                            d.get("text", "")))
+        return msg
 
     def evaluate(self, expression):
         r = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
@@ -113,7 +132,7 @@ class Browser:
         self.events.clear()
         self.call("Page.navigate", url=url)
         while not any(e.get("method") == "Page.domContentEventFired" for e in self.events):
-            self.events.append(json.loads(self.ws.recv()))
+            self.events.append(self.receive())
 
     def crash(self):
         """Kills the page's renderer, as a phone does with a tab in the background."""
