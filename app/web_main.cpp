@@ -5,10 +5,11 @@
 // second, as the desktop's does); the store is kept in IndexedDB.
 #include <emscripten.h>
 
-#include <chrono>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,15 @@ int main(int argc, char** argv) {
   std::optional<std::uint64_t> seed;
   for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
     if (args[i] == "--lang" && !args[i + 1].empty()) options.language = args[i + 1];
-    if (args[i] == "--seed" && args[i + 1].find_first_not_of("0123456789") == std::string::npos &&
-        !args[i + 1].empty())
-      seed = std::stoull(args[i + 1]);
+    // A seed that is not a whole number of 64 bits is left out: the page starts anyway.
+    if (args[i] == "--seed" && !args[i + 1].empty() &&
+        args[i + 1].find_first_not_of("0123456789") == std::string::npos) {
+      try {
+        seed = std::stoull(args[i + 1]);
+      } catch (const std::out_of_range&) {
+        std::cerr << "kidsums: ?seed wants a whole number below 2^64\n";
+      }
+    }
   }
   auto context = std::make_shared<GameContext>();
   try {
