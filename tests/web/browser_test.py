@@ -89,6 +89,15 @@ def main():
         check(size == [1800, 1080, 900, 540] and s["screen"] == [1800, 1080],
               f"the canvas fills the viewport at the device pixel ratio ({size})")
 
+        b.screen(540, 900, 2)  # turned upright
+        turned = wait_state(b, lambda s: s["screen"] == [1080, 1800], 5)
+        size = b.evaluate("[canvas.width, canvas.height]")
+        b.screen(900, 540, 2)
+        back = wait_state(b, lambda s: s["screen"] == [1800, 1080], 5)
+        check(turned is not None and size == [1080, 1800] and back is not None,
+              f"the canvas follows the phone turned upright and back ({size})")
+        s = back or s
+
         # A class and Play with a finger, the right card with the mouse.
         b.tap(*[v / 2 for v in s["objects"]["Button1"]])
         s = wait_state(b, lambda s: s["objects"].get("Play"), 5)

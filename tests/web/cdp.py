@@ -85,8 +85,15 @@ class Browser:
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.call("Network.enable")
+        self.screen(width, height, scale)
+
+    def screen(self, width, height, scale):
+        """The viewport's size in CSS pixels and the device pixel ratio, as a turned phone's."""
+        portrait = height > width
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=scale, mobile=False)
+                  deviceScaleFactor=scale, mobile=False,
+                  screenOrientation={"type": "portraitPrimary" if portrait else
+                                     "landscapePrimary", "angle": 0 if portrait else 90})
 
     def call(self, method, **params):
         self.next_id += 1
