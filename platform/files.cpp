@@ -99,6 +99,17 @@ std::optional<fs::path> keep_aside(const fs::path& file, std::string& why) {
   for (int n = 1; n <= kMaxCopies; ++n) {
     fs::path aside = file;
     aside += n == 1 ? std::string(".broken") : ".broken." + std::to_string(n);
+#ifdef __EMSCRIPTEN__
+    // The browser's file system is the page's own, and it has one thread: a name found free
+    // stays free until the rename.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(aside, ec))) {
+      errno = EEXIST;
+      continue;
+    }
+    if (std::rename(file.c_str(), aside.c_str()) == 0) return aside;
+    break;
+#else
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
       return aside;
     if (errno == EEXIST) continue;
@@ -112,6 +123,7 @@ std::optional<fs::path> keep_aside(const fs::path& file, std::string& why) {
       break;
     }
     if (errno != EEXIST) break;
+#endif
   }
   why = errno == EEXIST ? std::to_string(kMaxCopies) + " broken copies are kept already"
                         : error_text();

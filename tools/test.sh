@@ -4,7 +4,8 @@
 # build and its tests, the naming rule of .clang-tidy, the "debug" build's tests (asserts on),
 # every test, the window's too, under "asan" (AddressSanitizer + UndefinedBehaviorSanitizer),
 # the engine and advertising tests under "tsan" (ThreadSanitizer), and each "fuzz" target for
-# a short fixed time. It prints how long each stage took. QUICK=1 stops after the naming rule;
+# a short fixed time, then the browser edition (tools/web/test.sh). It prints how long each
+# stage took. QUICK=1 stops after the naming rule;
 # JOBS (default: the number of cores) caps the parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -77,4 +78,8 @@ done
 
 stage "fuzzing"
 FUZZ_SECONDS="${FUZZ_SECONDS:-20}" bash "$root/tools/fuzz.sh"
+
+# The browser edition in headless chromium, and its headless runner under node.
+stage "browser"
+bash "$root/tools/web/test.sh"
 summary

@@ -21,8 +21,9 @@
 #   SQLite 3.40.1     68 s   1.27 MB
 #   nlohmann-json      2 s   (headers)
 # A second run, everything built, takes under 2 s. The smoke module is 2.8 MB of wasm.
-# libunibreak 1.1 is fetched and built like FriBidi once the archive serves its source; today it
-# answers 404, and the smoke program says that libunibreak was not built.
+# The archive serves no source of libunibreak (every version answers 404, in bookworm, its
+# updates and backports, trixie and sid): the browser build breaks lines with its own
+# platform/sdl/line_breaks.cpp, which a test holds to the desktop's libunibreak.
 set -eEuo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,10 +33,12 @@ src="$web/src"
 prefix="$web/deps"
 work="$web/deps-build"
 
-# Debian packages this script needs; none of them is the desktop's.
+# Debian packages the browser edition needs to build and to be tested (chromium and the two
+# Python modules drive the browser test); none of them is the desktop's.
 setup() {
   local packages=(emscripten nodejs dpkg-dev cmake ninja-build make gcc pkg-config tcl
-    fonts-noto-core fonts-noto-cjk)
+    fonts-noto-core fonts-noto-cjk python3-fonttools imagemagick chromium python3-websocket
+    python3-pil)
   local missing=() p
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
@@ -58,7 +61,6 @@ sources=(
   "freetype libfreetype-dev"
   "harfbuzz libharfbuzz-dev"
   "fribidi libfribidi-dev"
-  "libunibreak libunibreak-dev"
   "sqlite3 libsqlite3-dev"
   "nlohmann-json3 nlohmann-json3-dev"
 )
@@ -203,9 +205,6 @@ cmake_lib libsdl2-mixer lib/libSDL2_mixer.a -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_
   -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVE=OFF
 autotools_lib fribidi lib/libfribidi.a lib --disable-docs
-if [ -d "$src/libunibreak" ]; then
-  autotools_lib libunibreak lib/libunibreak.a src
-fi
 sqlite_lib
 # The headless runner's JSON library, headers only.
 cmake_lib nlohmann-json3 include/nlohmann/json.hpp -DJSON_BuildTests=OFF -DJSON_Install=ON

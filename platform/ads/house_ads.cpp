@@ -1,6 +1,11 @@
 #include "platform/ads/house_ads.h"
 
 #include <chrono>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <memory>
+#endif
 
 namespace eng {
 
@@ -168,6 +173,22 @@ void HouseAdNetwork::cover_banner(bool covered) {
 
 void HouseAdNetwork::after_load(std::function<void()> on_network_thread,
                                 std::function<void()> on_game_thread) {
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser: the page's timer does the wait. The network lives as long as
+  // the page.
+  struct Load {
+    HouseAdNetwork* net;
+    std::function<void()> on_network_thread, on_game_thread;
+  };
+  emscripten_async_call(
+      [](void* arg) {
+        std::unique_ptr<Load> load(static_cast<Load*>(arg));
+        load->on_network_thread();
+        load->net->engine_.main_thread().post(load->on_game_thread);
+      },
+      new Load{this, std::move(on_network_thread), std::move(on_game_thread)},
+      static_cast<int>(load_seconds_ * 1000));
+#else
   std::lock_guard lock(mutex_);
   loaders_.emplace_back([this, on_network_thread = std::move(on_network_thread),
                          on_game_thread = std::move(on_game_thread)] {
@@ -178,6 +199,7 @@ void HouseAdNetwork::after_load(std::function<void()> on_network_thread,
     on_network_thread();
     engine_.main_thread().post(on_game_thread);
   });
+#endif
 }
 
 }  // namespace eng

@@ -1,6 +1,9 @@
 #include "platform/sdl/fonts.h"
 
 #include "platform/sdl/assets.h"
+#ifdef KIDSUMS_BUNDLED_FONTS
+#include "platform/data_root.h"
+#endif
 
 namespace eng::sdl {
 
@@ -10,13 +13,15 @@ struct FaceInfo {
   const char* family;
   const char* lang;
   const char* script;
+  const char* bundled;  // the subset's file name without weight and extension
+  const char* extension;
 };
 constexpr std::array<FaceInfo, kFaceCount> kFaces = {{
-    {"Noto Sans", "en", "Latn"},
-    {"Noto Sans Arabic", "ar", "Arab"},
-    {"Noto Sans CJK SC", "zh-cn", "Hani"},
-    {"Noto Sans CJK JP", "ja", "Hani"},
-    {"Noto Sans CJK KR", "ko", "Hang"},
+    {"Noto Sans", "en", "Latn", "latin", ".ttf"},
+    {"Noto Sans Arabic", "ar", "Arab", "arabic", ".ttf"},
+    {"Noto Sans CJK SC", "zh-cn", "Hani", "cjk_sc", ".otf"},
+    {"Noto Sans CJK JP", "ja", "Hani", "cjk_jp", ".otf"},
+    {"Noto Sans CJK KR", "ko", "Hang", "cjk_kr", ".otf"},
 }};
 
 const FaceInfo& info(Face f) {
@@ -47,6 +52,9 @@ const char* fc_lang_of(Face face) {
 }
 const char* script_of(Face face) {
   return info(face).script;
+}
+std::string bundled_name(Face face, bool bold) {
+  return std::string(info(face).bundled) + (bold ? "_bold" : "") + info(face).extension;
 }
 
 std::optional<Face> script_face(char32_t c, LangCode lang) {
@@ -129,14 +137,49 @@ void FontBook::close_fonts() {
 
 FontBook::~FontBook() {
   close_fonts();
-  for (auto& f : files_)
-    if (f && f->chars) FcCharSetDestroy(f->chars);
+  for (auto& f : files_) {
+    if (!f) continue;
+#ifdef KIDSUMS_BUNDLED_FONTS
+    if (f->probe) {
+      TTF_CloseFont(f->probe);
+      TTF_Quit();  // the one TTF_Init of the probe
+    }
+#else
+    if (f->chars) FcCharSetDestroy(f->chars);
+#endif
+  }
 }
 
 const FontBook::File& FontBook::file(Face face, bool bold) {
   auto& slot = files_[static_cast<std::size_t>(face) * 2 + (bold ? 1 : 0)];
-  if (slot) return *slot;
-  slot = File{};
+  if (!slot) slot = find_file(face, bold);
+  return *slot;
+}
+
+#ifdef KIDSUMS_BUNDLED_FONTS
+FontBook::File FontBook::find_file(Face face, bool bold) {
+  File f;
+  if (locate_) {
+    f = locate_(face, bold);
+  } else {
+    f.path = (data_root() / "assets" / "fonts" / bundled_name(face, bold)).string();
+    f.family = family_of(face);
+  }
+  // SDL_ttf counts its starts: this one ends with the probe.
+  if (!f.path.empty() && TTF_Init() == 0) {
+    f.probe = TTF_OpenFontIndex(f.path.c_str(), 16, f.index);
+    if (!f.probe) TTF_Quit();
+  }
+  return f;
+}
+
+bool FontBook::has_char(Face face, bool bold, char32_t c) {
+  const File& f = file(face, bold);
+  return f.probe && TTF_GlyphIsProvided32(f.probe, static_cast<Uint32>(c));
+}
+#else
+FontBook::File FontBook::find_file(Face face, bool bold) {
+  File f;
   FcInit();
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family_of(face)));
@@ -156,22 +199,23 @@ const FontBook::File& FontBook::file(Face face, bool bold) {
     FcCharSet* chars = nullptr;
     int index = 0;
     if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
-      slot->path = reinterpret_cast<const char*>(path);
+      f.path = reinterpret_cast<const char*>(path);
     if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
-      slot->family = reinterpret_cast<const char*>(family);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) slot->index = index;
+      f.family = reinterpret_cast<const char*>(family);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) f.index = index;
     if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch)
-      slot->chars = FcCharSetCopy(chars);
+      f.chars = FcCharSetCopy(chars);
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pat);
-  return *slot;
+  return f;
 }
 
 bool FontBook::has_char(Face face, bool bold, char32_t c) {
   const File& f = file(face, bold);
   return f.chars && FcCharSetHasChar(f.chars, static_cast<FcChar32>(c));
 }
+#endif
 
 std::vector<Face> FontBook::faces_for(std::u32string_view text, LangCode lang, bool bold) {
   std::size_t n = text.size();
@@ -215,7 +259,7 @@ TTF_Font* FontBook::font(Face face, bool bold, int size) {
 }
 
 std::optional<char32_t> first_uncovered(LangCode lang, std::string_view utf8, bool bold) {
-  static FontBook book;  // only fontconfig look-ups: it opens no SDL_ttf font
+  static FontBook book;  // only look-ups: it opens no SDL_ttf font for drawing
   std::u32string text = utf8_to_u32(utf8);
   std::vector<Face> faces = book.faces_for(text, lang, bold);
   for (std::size_t i = 0; i < text.size(); ++i)

@@ -1,10 +1,13 @@
 // Fonts for the display languages: which face a character needs (by its script and the
-// display language), where fontconfig finds that face, which characters it provides, and the
-// SDL_ttf fonts opened from it, cached per file and size.
+// display language), where fontconfig finds that face (in the browser, which has no
+// fontconfig: the subset of it bundled under assets/fonts/), which characters it provides, and
+// the SDL_ttf fonts opened from it, cached per file and size.
 #pragma once
 
 #include <SDL_ttf.h>
+#ifndef KIDSUMS_BUNDLED_FONTS
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <array>
 #include <functional>
@@ -34,6 +37,8 @@ const char* family_of(Face face);
 const char* fc_lang_of(Face face);
 // The ISO 15924 script HarfBuzz shapes a face's text as ("Latn", "Arab", "Hani", ...).
 const char* script_of(Face face);
+// The file name of a face's bundled subset under assets/fonts/ ("cjk_jp_bold.otf").
+std::string bundled_name(Face face, bool bold);
 
 // The face a character's script asks for in a text of that display language: Hangul the
 // Korean face, kana the Japanese one, Han the display language's CJK face (Japanese for
@@ -56,15 +61,25 @@ class FontBook {
     std::string path;
     int index = 0;  // the face within a collection (.ttc)
     std::string family;
+#ifdef KIDSUMS_BUNDLED_FONTS
+    TTF_Font* probe = nullptr;  // opened once to ask which characters it has
+#else
     FcCharSet* chars = nullptr;
+#endif
   };
 
   FontBook() = default;
+#ifdef KIDSUMS_BUNDLED_FONTS
+  // Where a face's font file is, instead of its bundled subset: the full fonts that the
+  // subsets are made from.
+  using Locate = std::function<File(Face face, bool bold)>;
+  explicit FontBook(Locate locate) : locate_(std::move(locate)) {}
+#endif
   ~FontBook();
   FontBook(const FontBook&) = delete;
   FontBook& operator=(const FontBook&) = delete;
 
-  // The font file of a face (looked up once); path is empty when fontconfig finds none.
+  // The font file of a face (looked up once); path is empty when there is none.
   const File& file(Face face, bool bold);
   bool has_char(Face face, bool bold, char32_t c);
 
@@ -79,6 +94,11 @@ class FontBook {
   void close_fonts();
 
  private:
+  File find_file(Face face, bool bold);
+
+#ifdef KIDSUMS_BUNDLED_FONTS
+  Locate locate_;
+#endif
   std::array<std::optional<File>, 2 * kFaceCount> files_;
   std::map<std::tuple<int, int>, TTF_Font*> fonts_;  // (face slot, size)
 };

@@ -17,6 +17,14 @@ namespace eng::sdl {
 
 namespace {
 
+// Pictures decode on threads of their own; the browser build has none, and decodes each when it
+// is first drawn.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kDecoding = std::launch::deferred;
+#else
+constexpr std::launch kDecoding = std::launch::async;
+#endif
+
 Uint8 byte(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
@@ -121,7 +129,7 @@ void Painter::start_decoding(const DrawList& list) {
     if (decoding_.count(item.what)) continue;
     std::filesystem::path file = picture_file(assets_.dir(), item.what);
     if (file.empty() || !assets_.exists(file)) continue;
-    decoding_[item.what] = std::async(std::launch::async, [file] {
+    decoding_[item.what] = std::async(kDecoding, [file] {
       SDL_Surface* s = IMG_Load_RW(asset_reader().open(file), 1);
       return Decoded{s, s && opaque(s)};
     });

@@ -1,9 +1,13 @@
 #include "platform/sdl/text_layout.h"
 
 #include <fribidi.h>
+#ifdef KIDSUMS_UNIBREAK
 #include <linebreak.h>
+#endif
 
 #include <algorithm>
+
+#include "platform/sdl/line_breaks.h"
 
 namespace eng::sdl {
 
@@ -40,27 +44,33 @@ bool is_hangul(char32_t c) {
 }
 
 // The line-break opportunities of a paragraph: can[i] when a line may start at character i.
-// UAX #14 from libunibreak, tailored where it allows what the texts must not do: a break
-// before a small kana; a break at the blank inside French guillemets ("« Oui »"), which it
-// treats as quotation marks of either side; a break between any two Korean syllables (Korean
-// puts blanks between its words, and a word split over two lines is hard for a child to read);
-// and a break inside an arithmetic expression.
+// UAX #14 from libunibreak (in the browser, line_breaks() gives the same), tailored where it allows
+// what the texts must not do: a break before a small kana; a break at the blank inside French
+// guillemets ("« Oui »"), which it treats as quotation marks of either side; a break between any
+// two Korean syllables (Korean puts blanks between its words, and a word split over two lines is
+// hard for a child to read); and a break inside an arithmetic expression.
 std::vector<bool> break_opportunities(std::u32string_view para) {
   std::vector<bool> can(para.size(), false);
   if (para.size() < 2) return can;
+  std::vector<bool> allowed(para.size());  // a break after character i
+#ifdef KIDSUMS_UNIBREAK
   static const bool ready = (init_linebreak(), true);
   (void)ready;
   std::vector<utf32_t> chars(para.begin(), para.end());
   std::vector<char> brks(para.size());
   set_linebreaks_utf32(chars.data(), chars.size(), nullptr, brks.data());
+  for (std::size_t i = 0; i < para.size(); ++i) allowed[i] = brks[i] == LINEBREAK_ALLOWBREAK;
+#else
+  std::vector<LineBreak> brks = line_breaks(para);
+  for (std::size_t i = 0; i < para.size(); ++i) allowed[i] = brks[i] == LineBreak::Allow;
+#endif
   for (std::size_t i = 1; i < para.size(); ++i) {
     bool hangul_word = (is_hangul(para[i - 1]) || is_hangul(para[i])) && para[i - 1] != U' ';
     std::size_t before = i - 1;  // the last character before the blanks ahead of i
     while (before > 0 && para[before] == U' ') --before;
     bool in_guillemets =
         para[i] == U'»' || para[i] == U'›' || para[before] == U'«' || para[before] == U'‹';
-    can[i] = brks[i - 1] == LINEBREAK_ALLOWBREAK && !is_small_kana(para[i]) && !hangul_word &&
-             !in_guillemets;
+    can[i] = allowed[i - 1] && !is_small_kana(para[i]) && !hangul_word && !in_guillemets;
   }
   for (auto [begin, end] : arithmetic_spans(para))
     for (std::size_t i = begin + 1; i < end; ++i) can[i] = false;

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/headless_game.h"
+#include "app/game_texts.h"
 #include "lesson/generators.h"
 #include "lesson/word_banks.h"
 #include "platform/data_root.h"
@@ -66,56 +66,10 @@ TEST(FontCoverageTest, LanguageNamesAndSignsInEveryLanguage) {
   }
 }
 
-// Every retained text and GUI label that a walk through every scene sets in a language: the
-// menu with a stored mark, both firework labels and each class, the lesson, the timed
-// exercise, counting, drawing, the GUI lesson and the gate.
-std::set<std::string> texts_shown(const char* tag) {
-  std::ostringstream trace;
-  {
-    HeadlessGame game(trace);
-    std::istringstream script(std::string(R"({"language": ")") + tag + R"("}
-{"prefs": {"highscore": 7}}
-{"load": "main"}
-{"wait": 0.2}
-{"click": "But"}
-{"click": "But"}
-{"click": "Button2"}
-{"click": "Button3"}
-{"click": "Button1"}
-{"load": "1r"}
-{"wait": 0.2}
-{"load": "timed"}
-{"wait": 1.5}
-{"load": "count"}
-{"wait": 0.2}
-{"load": "draw"}
-{"wait": 0.2}
-{"load": "paint"}
-{"wait": 0.2}
-{"load": "gui_lesson"}
-{"wait": 0.2}
-{"dump": "gui"}
-{"load": "gate"}
-{"wait": 0.2}
-)");
-    std::ostringstream errors;
-    EXPECT_EQ(game.runner.run(script, errors), 0) << errors.str();
-  }
-  std::set<std::string> texts;
-  std::istringstream lines(trace.str());
-  for (std::string line; std::getline(lines, line);) {
-    nlohmann::json ev = nlohmann::json::parse(line);
-    if (ev["ev"] == "text") texts.insert(ev["text"].get<std::string>());
-    if (ev["ev"] == "dump" && ev.contains("gui"))
-      for (const auto& label : ev["gui"]) texts.insert(label["text"].get<std::string>());
-  }
-  return texts;
-}
-
 TEST(FontCoverageTest, EveryTextOfEverySceneInEveryLanguage) {
   for (const char* tag :
        {"ru-RU", "de-DE", "it-IT", "ar-EG", "zh-CN", "fr-FR", "pt-BR", "ko-KR", "ja-JP", "en-US"}) {
-    std::set<std::string> texts = texts_shown(tag);
+    std::set<std::string> texts = scene_texts(tag);
     EXPECT_GT(texts.size(), 8u) << tag;  // the walk did reach the scenes' texts
     for (const std::string& t : texts) expect_covered(language_of_tag(tag), t, tag);
   }

@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Cuts the browser's font subsets out of the full Noto fonts.
+
+    make_font_subsets.py GLYPHS OUTDIR
+
+GLYPHS is what kidsums_glyphs printed: per subset a line "NAME FONT INDEX HEX...". Each subset
+keeps those characters (and the blank), every layout feature (Arabic joins by them), no hinting.
+"""
+import sys
+from pathlib import Path
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+
+def main():
+    glyphs, outdir = Path(sys.argv[1]), Path(sys.argv[2])
+    outdir.mkdir(parents=True, exist_ok=True)
+    for line in glyphs.read_text().splitlines():
+        name, path, index, *chars = line.split()
+        options = subset.Options()
+        options.layout_features = ["*"]
+        options.hinting = False
+        options.name_IDs = ["*"]
+        options.notdef_outline = True
+        font = TTFont(path, fontNumber=int(index), lazy=True)
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(unicodes=[0x20, 0xA0] + [int(c, 16) for c in chars])
+        subsetter.subset(font)
+        out = outdir / name
+        font.save(out)
+        print(f"{name}: {len(chars)} characters, {out.stat().st_size} B")
+
+
+if __name__ == "__main__":
+    main()
