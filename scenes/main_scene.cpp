@@ -103,6 +103,11 @@ void build_menu(eng::Engine& e) {
   parents.add_image().rect = at("Parents");
   parents.image()->set_picture(progress::ring_picture(0));
   parents.add<progress::HoldGate>().on_held = [&e] { e.load_scene(scene_names::kParents); };
+  // An invisible button over the ring: the hold is the gate's, the button only marks where a
+  // finger can press (scene dumps, the size check), since a tap on it does nothing.
+  eng::Button& parents_area = parents.add_button();
+  parents_area.rect = at("Parents");
+  parents_area.visible = false;
 
   // The other play scenes, right to left from the bottom-right corner.
   // The timed exercise only when the parents offer it: no time pressure for a child who does

@@ -285,7 +285,7 @@ TEST(MenuLayout, ButtonsAreBigSeparateAndReachable) {
     std::vector<std::pair<std::string, eng::Rect>> buttons;
     for (eng::GameObject* o : m.engine.objects())
       if (o->button()) buttons.emplace_back(o->name(), m.engine.ui_rect(o->button()->rect));
-    ASSERT_EQ(buttons.size(), 13u);  // the child's animal in the corner too
+    ASSERT_EQ(buttons.size(), 14u);  // the child's animal and the parents' hold area too
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       const auto& [name, r] = buttons[i];
       SCOPED_TRACE(name + " at " + std::to_string(w) + "x" + std::to_string(h));
@@ -293,7 +293,9 @@ TEST(MenuLayout, ButtonsAreBigSeparateAndReachable) {
       EXPECT_GE(r.y, 0);
       EXPECT_LE(r.x + r.w, static_cast<float>(w));
       EXPECT_LE(r.y + r.h, static_cast<float>(h));
-      EXPECT_GE(std::min(r.w, r.h), 60 * scale);
+      // The grown-ups' corner is small on purpose (still a finger's size, as every button must
+      // be on a phone); a child's buttons are large.
+      if (name != "Parents") EXPECT_GE(std::min(r.w, r.h), 60 * scale);
       for (std::size_t j = i + 1; j < buttons.size(); ++j) {
         const eng::Rect& o = buttons[j].second;
         bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;

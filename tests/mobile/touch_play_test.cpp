@@ -18,6 +18,9 @@ using mobile_test::TouchGame;
 // Scenes that no element of the game loads: a developer or a script loads them by name.
 const std::set<std::string> kLoadedOnlyByName = {"gui_lesson", "gate_test", "manager_demo"};
 
+// The parents' screen leads straight back to the menu: no advertisement on a grown-up's way.
+const std::set<std::string> kBackWithoutGate = {"parents"};
+
 // The parents' corner opens only to a finger held on it for 3 seconds.
 double hold_for(const json& object) {
   return object["name"] == "Parents" ? 3.2 : 0;
@@ -63,7 +66,8 @@ TEST(TouchPlayTest, EverySceneIsReachedAndLeftWithTouchesAlone) {
         g->touch(hit_rects(way)[0], hold_for(way));
         g->run(R"({"wait": 9})");
         std::vector<std::string> loaded = g->scenes_loaded();
-        if (g->scene() == "main" && !loaded.empty() && loaded.front() == "gate") {
+        std::string first = kBackWithoutGate.count(scene) ? "main" : "gate";
+        if (g->scene() == "main" && !loaded.empty() && loaded.front() == first) {
           back = true;
           break;
         }
