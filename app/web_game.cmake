@@ -60,6 +60,25 @@ foreach(pattern ${later_patterns})
     list(APPEND later_args --preload ${f}@/kidsums/assets/${rel})
   endforeach()
 endforeach()
+# The question voices: one package per language (assets/q/<code>/), fetched after the first
+# frame for the display language only.
+list(APPEND first_excludes "SHELL:--exclude-file '*/assets/q'")
+set(question_packages)
+file(GLOB question_dirs LIST_DIRECTORIES true ${assets}/q/*)
+foreach(dir ${question_dirs})
+  get_filename_component(code ${dir} NAME)
+  file(GLOB question_clips CONFIGURE_DEPENDS ${dir}/*)
+  set(package ${CMAKE_BINARY_DIR}/web/kidsums_q_${code})
+  add_custom_command(
+    OUTPUT ${package}.data ${package}.js
+    COMMAND ${debian_python} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py kidsums_q_${code}.data
+            --preload ${dir}@/kidsums/assets/q/${code} --js-output=kidsums_q_${code}.js
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/web
+    DEPENDS ${question_clips}
+    COMMENT "Packing the question voices of ${code}"
+    VERBATIM)
+  list(APPEND question_packages ${package}.data)
+endforeach()
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${assets}/*)
 set(web_out ${CMAKE_BINARY_DIR}/web)
 file(MAKE_DIRECTORY ${web_out})
@@ -72,7 +91,7 @@ add_custom_command(
   DEPENDS ${asset_files}
   COMMENT "Packing the data that follows the first frame"
   VERBATIM)
-add_custom_target(kidsums_later_data DEPENDS ${web_out}/kidsums_later.data)
+add_custom_target(kidsums_later_data DEPENDS ${web_out}/kidsums_later.data ${question_packages})
 
 add_executable(kidsums_web ${PROJECT_SOURCE_DIR}/app/web_main.cpp
                            ${PROJECT_SOURCE_DIR}/app/web_probe.cpp)

@@ -70,7 +70,9 @@ void frame(void* arg) {
   // The moment the first frame is on the screen, for bench/web_bench.sh.
   if (!game.shown && presents == 0 && !idle) {
     game.shown = true;
-    EM_ASM(Module.kidsumsFirstFrame = performance.now(); Module.kidsumsLoadLater());
+    // The rest of the data, with the question voices of the display language only.
+    EM_ASM(Module.kidsumsFirstFrame = performance.now();
+           Module.kidsumsLoadLater(UTF8ToString($0)), kidsums::code(kidsums::GetLanguage()));
   }
 }
 

@@ -30,7 +30,7 @@ nice cmake --build "$out" -j "$jobs" --target kidsums_web
 # The folder is made anew beside the old one and then put in its place.
 rm -rf "$dist.new"
 mkdir -p "$dist.new"
-cp "$out"/web/kidsums{.js,.wasm,.data,_later.js,_later.data} \
+cp "$out"/web/kidsums{.js,.wasm,.data,_later.js,_later.data} "$out"/web/kidsums_q_*.{js,data} \
   "$root"/platform/web/{index.html,manifest.webmanifest} \
   "$dist.new/"
 for size in 192 512; do
@@ -40,7 +40,9 @@ done
 # The service worker's cache is named by a hash of the files it serves.
 files=(index.html kidsums.js kidsums.wasm kidsums.data kidsums_later.js kidsums_later.data
   manifest.webmanifest icon-192.png icon-512.png)
-version="$(cd "$dist.new" && cat "${files[@]}" | sha256sum | cut -c1-16)"
+# The question voices are not fetched ahead (one language's are, when the game asks for them,
+# and the worker keeps what it fetched), but a change to them is a new build too.
+version="$(cd "$dist.new" && cat "${files[@]}" kidsums_q_* | sha256sum | cut -c1-16)"
 list="\"./\""
 for f in "${files[@]}"; do list="$list, \"$f\""; done
 sed -e "s/@VERSION@/$version/" -e "s|@FILES@|$list|" "$root/platform/web/sw.js" >"$dist.new/sw.js"

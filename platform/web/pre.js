@@ -36,21 +36,24 @@ Module.preRun.push(function () {
   };
 })();
 
-// The data that follows the first frame (app/web_game.cmake): its package's loader adds a run
-// dependency and removes it once the files are in place. The service worker, which fetches
-// every file to keep them offline, starts then too, so that the first frame has the network to
-// itself.
-Module.kidsumsLoadLater = function () {
+// The data that follows the first frame (app/web_game.cmake), and the question voices of the
+// display language (code: "de", "ja" ...; one package per language, so that a child's device
+// fetches one language's voices only): each package's loader adds a run dependency and removes
+// it once its files are in place. The service worker, which fetches every file to keep them
+// offline, starts then too, so that the first frame has the network to itself.
+Module.kidsumsLoadLater = function (code) {
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   Module.monitorRunDependencies = function (left) {
     if (left === 0 && Module.calledRun) Module.kidsumsLaterLoaded = true;
   };
-  var script = document.createElement("script");
-  script.src = "kidsums_later.js";
-  script.onerror = function () {
-    console.warn("kidsums: the rest of the game's data cannot be loaded");
-  };
-  document.body.appendChild(script);
+  ["kidsums_later.js", "kidsums_q_" + code + ".js"].forEach(function (src) {
+    var script = document.createElement("script");
+    script.src = src;
+    script.onerror = function () {
+      console.warn("kidsums: the rest of the game's data cannot be loaded (" + src + ")");
+    };
+    document.body.appendChild(script);
+  });
 };
 
 // ?lang=de, ?seed=7 and ?ads=none as arguments; the browser's own languages otherwise.

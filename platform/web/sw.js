@@ -15,11 +15,17 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
-// The cache first; what it lacks (a query such as ?lang=de names the same page) from the net.
+// The cache first; what it lacks (a query such as ?lang=de names the same page) from the net,
+// kept in the cache when it came whole (the question voices of the language played), so that
+// it too is there offline.
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   event.respondWith(
     caches.open(CACHE).then((cache) =>
-      cache.match(event.request, { ignoreSearch: true })
-        .then((hit) => hit || fetch(event.request))));
+      cache.match(event.request, { ignoreSearch: true }).then((hit) => hit || fetch(event.request)
+        .then((response) => {
+          if (response.ok && new URL(event.request.url).origin === self.location.origin)
+            cache.put(event.request, response.clone());
+          return response;
+        }))));
 });
