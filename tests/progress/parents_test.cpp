@@ -68,7 +68,7 @@ TEST_F(Game, ScreenShowsTheWeekOfTheActiveChild) {
   EXPECT_EQ(game.engine.find("Answered0"), nullptr);  // 2026-12-07: no answers
   EXPECT_EQ(text("Day13"), "20");
 
-  // Upright: the same in one column, the last 10 mistakes.
+  // Upright: the same in one column, the last 7 mistakes.
   record.add_child("Ann");
   run("{\"screen\": [480, 800]}\n{\"frames\": 1}\n");
   EXPECT_EQ(text("Today"), "Today's mark: 6/10");
