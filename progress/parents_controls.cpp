@@ -20,19 +20,20 @@ struct Control {
   eng::UiRect wide, tall;
 };
 
-constexpr float kRowY = 450, kHeight = 52, kWidth = 150, kStep = 156;
+// The advertising banner keeps the bottom-left corner (320x50 units) in every scene: in a wide
+// window the buttons stand right of it, two rows under the mistakes' column.
+constexpr float kHeight = 52, kRow1 = 398, kRow2 = 452, kSwitchWidth = 124, kSwitchStep = 131;
 constexpr float kTallWidth = 226, kTallX = 117, kTallRow = 636, kTallStep = 58;
 
 const Control kControls[] = {
-    {"Voices", top(-2 * kStep, kRowY, kWidth, kHeight),
-     top(-kTallX, kTallRow, kTallWidth, kHeight)},
-    {"Sounds", top(-kStep, kRowY, kWidth, kHeight), top(kTallX, kTallRow, kTallWidth, kHeight)},
-    {"Timed", top(0, kRowY, kWidth, kHeight),
+    {"Voices", top(66, kRow1, kSwitchWidth, kHeight), top(-kTallX, kTallRow, kTallWidth, kHeight)},
+    {"Sounds", top(66 + kSwitchStep, kRow1, kSwitchWidth, kHeight),
+     top(kTallX, kTallRow, kTallWidth, kHeight)},
+    {"Timed", top(66 + 2 * kSwitchStep, kRow1, kSwitchWidth, kHeight),
      top(-kTallX, kTallRow + kTallStep, kTallWidth, kHeight)},
-    {"Clear", top(kStep, kRowY, kWidth, kHeight),
-     top(kTallX, kTallRow + kTallStep, kTallWidth, kHeight)},
-    {"Export", top(2 * kStep, kRowY, kWidth, kHeight),
-     top(-kTallX, kTallRow + 2 * kTallStep, kTallWidth, kHeight)},
+    {"Clear", top(60, kRow2, 260, kHeight), top(kTallX, kTallRow + kTallStep, kTallWidth, kHeight)},
+    {"Export", top(293, kRow2, 194, kHeight),
+     top(kTallX, kTallRow + 2 * kTallStep, kTallWidth, kHeight)},
 };
 constexpr Switch kSwitches[] = {Switch::Voices, Switch::Sounds, Switch::Timed};
 constexpr const char* kRing = "ClearRing";
@@ -129,7 +130,7 @@ void ParentsControls::layout() {
     if (home->image()) home->image()->rect = r;
   }
   eng::GameObject* status = engine().find(kStatus);
-  status->text()->rect = placed(top(0, kStatusY, 760, 20), top(0, kStatusYTall, 460, 20), gain);
+  status->text()->rect = placed(top(200, kStatusY, 380, 20), top(0, kStatusYTall, 460, 20), gain);
   status->text()->min_pixels =
       gain > 0 ? static_cast<int>(10 * engine().ui_scale() * gain + 0.5f) : 0;
 }

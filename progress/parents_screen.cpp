@@ -29,7 +29,7 @@ const Piece kPieces[] = {
     {"KindsTitle", top(-200, 272, 380, 22), top(0, 288, 440, 22), 14, eng::Align::Left},
     {"Kinds", top(-200, 351, 380, 134), top(0, 346, 440, 88), 10, eng::Align::Left},
     {"MistakesTitle", top(200, 62, 380, 26), top(0, 402, 440, 22), 14, eng::Align::Left},
-    {"Mistakes", top(200, 236, 380, 316), top(0, 494, 440, 160), 10, eng::Align::Left},
+    {"Mistakes", top(200, 214, 380, 272), top(0, 494, 440, 160), 10, eng::Align::Left},
 };
 
 // Where the bars stand: their base line, their greatest height and the span they share.

@@ -1,5 +1,5 @@
 // The parents' screen: for the active child, in the display language, the last 14 days as bars
-// (answers per day, the part right in green), the kinds of exercise hardest first, the last 20
+// (answers per day, the part right in green), the kinds of exercise hardest first, the last 12
 // mistakes (the last 7 in an upright window), and the mark of today's answers computed from
 // the record. Laid out wide for a landscape window and in one column for an upright one, again
 // whenever the shape changes.
@@ -13,13 +13,13 @@
 namespace kidsums::progress {
 
 inline constexpr int kShownDays = 14;
-inline constexpr int kShownMistakes = 20;
+inline constexpr int kShownMistakes = 12;
 // An upright window has room for fewer lines under the bars (Arabic's lines are the tallest).
 inline constexpr int kShownMistakesTall = 7;
 inline constexpr int kShownKinds = 6;
 inline constexpr int kShownKindsTall = 4;
 // Below the texts: the buttons' line (progress/parents_controls.h) and their row.
-inline constexpr float kStatusY = 404, kStatusYTall = 594;
+inline constexpr float kStatusY = 362, kStatusYTall = 594;
 
 // A rect of the wide layout or, in an upright window (gain > 0, MenuLayout::tall_gain), of the
 // tall one enlarged by the gain.

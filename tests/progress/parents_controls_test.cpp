@@ -1,6 +1,7 @@
 // The parents' screen's buttons: the switches apply at once and are written to the settings
 // file, "Clear history" needs its ring held for 3 s, the export writes a dated file and never
-// over another one, and every button is large enough in every window shape.
+// over another one, and every button is large enough in every window shape and clear of the
+// banner.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -142,7 +143,7 @@ TEST_F(Controls, TheExportWritesADatedFileAndNeverOverAnother) {
   }
 }
 
-TEST_F(Controls, EveryButtonIsLargeEnoughAndApartInEveryWindowShape) {
+TEST_F(Controls, EveryButtonIsLargeEnoughAndApartFromTheBannerInEveryWindowShape) {
   const char* buttons[] = {"Voices", "Sounds", "Timed", "Clear", "Export"};
   for (auto [w, h] : {std::pair{800, 480}, {1024, 768}, {1280, 720}, {480, 800}}) {
     run("{\"screen\": [" + std::to_string(w) + ", " + std::to_string(h) + "]}\n");
@@ -153,6 +154,8 @@ TEST_F(Controls, EveryButtonIsLargeEnoughAndApartInEveryWindowShape) {
       placed.push_back(game.engine.ui_rect(game.engine.find(b)->button()->rect));
     placed.push_back(game.engine.ui_rect(game.engine.find("ClearRing")->image()->rect));
     placed.push_back(game.engine.ui_rect(game.engine.find("Home")->button()->rect));
+    // The advertising banner's corner, kept in every scene: no button under it.
+    eng::Rect banner = game.engine.ui_rect({{0, 1}, {160, -25}, {320, 50}});
     for (std::size_t i = 0; i < placed.size(); ++i) {
       const eng::Rect& r = placed[i];
       std::string what = std::to_string(w) + "x" + std::to_string(h) + " #" + std::to_string(i);
@@ -162,11 +165,12 @@ TEST_F(Controls, EveryButtonIsLargeEnoughAndApartInEveryWindowShape) {
       EXPECT_GE(r.y, 0) << what;
       EXPECT_LE(r.x + r.w, static_cast<float>(w)) << what;
       EXPECT_LE(r.y + r.h, static_cast<float>(h)) << what;
-      for (std::size_t j = 0; j < i; ++j) {
-        const eng::Rect& o = placed[j];
-        bool apart = r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h;
-        EXPECT_TRUE(apart) << what << " overlaps #" << j;
-      }
+      auto apart = [&r](const eng::Rect& o) {
+        return r.x >= o.x + o.w || o.x >= r.x + r.w || r.y >= o.y + o.h || o.y >= r.y + r.h;
+      };
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_TRUE(apart(placed[j])) << what << " overlaps #" << j;
+      EXPECT_TRUE(apart(banner)) << what << " is under the banner";
     }
   }
 }
