@@ -11,6 +11,7 @@ void open_history(GameContext& context, const std::filesystem::path& data_folder
                   const std::function<void(const std::string&)>& log) {
   std::filesystem::path file =
       data_folder.empty() ? std::filesystem::path() : data_folder / progress::kRecordFileName;
+  context.data_folder = data_folder;
   if (file.empty()) log("no data folder: answers are kept only until the game ends");
   context.recorder =
       std::make_shared<progress::Recorder>(std::make_shared<progress::AnswerRecord>(file, log));

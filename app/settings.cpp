@@ -146,6 +146,7 @@ Settings load_settings(std::vector<std::string>& args, const std::filesystem::pa
   }
 
   Settings s;
+  s.file = file_given ? file : default_file;
   std::error_code ec;
   if (file_given) {
     s = parse_settings_file(read_file(file), file.string(), s);
@@ -172,6 +173,32 @@ void apply(const Settings& settings, GameContext& context) {
   context.voices = settings.voices;
   context.sounds = settings.sounds;
   context.timed_in_menu = settings.timed_in_menu;
+  if (!settings.file.empty())
+    context.save_settings = [file = settings.file](const GameContext& c) {
+      save_switches(file, c);
+    };
+}
+
+void save_switches(const std::filesystem::path& file, const GameContext& context) {
+  // Ordered: the keys stay where a grown-up wrote them.
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) {
+    try {
+      j = nlohmann::ordered_json::parse(read_file(file));
+    } catch (const nlohmann::json::exception& e) {
+      throw SettingsError(file.string() + ": not valid JSON, left as it is (" + e.what() + ")");
+    }
+    if (!j.is_object()) throw SettingsError(file.string() + ": not a JSON object, left as it is");
+  }
+  j["voices"] = context.voices;
+  j["sounds"] = context.sounds;
+  j["timed_in_menu"] = context.timed_in_menu;
+  try {
+    eng::replace_file(file, j.dump(2) + "\n");
+  } catch (const eng::FileError& e) {
+    throw SettingsError(file.string() + ": cannot write the settings (" + e.what() + ")");
+  }
 }
 
 std::unique_ptr<eng::AdSdk> make_ad_network(const Settings& settings, eng::Engine& engine) {

@@ -41,6 +41,8 @@ struct Settings {
   bool voices = true;
   bool sounds = true;
   bool timed_in_menu = true;
+  // The file the parents' settings are written back to (empty: nowhere).
+  std::filesystem::path file;
 };
 
 // A settings file or flag that cannot be used; the message says what is wrong and where.
@@ -63,8 +65,14 @@ Settings load_settings(std::vector<std::string>& args, const std::filesystem::pa
                        const std::function<void(const std::string&)>& log);
 
 // Makes the ad elements of the game with that context request the units of the settings, and
-// hands it the parents' settings.
+// hands it the parents' settings and a way to write them back to the settings' file.
 void apply(const Settings& settings, kidsums::GameContext& context);
+
+// Writes the parents' settings of the context into the settings file: its other keys stay as
+// they are, in their order; the file is replaced whole (a temporary file renamed over it), and
+// made when it does not exist. Throws SettingsError when it is not a JSON object (the file is
+// then left alone) or cannot be written.
+void save_switches(const std::filesystem::path& file, const kidsums::GameContext& context);
 
 // The network the settings name, posting its events to the engine's game thread. Destroy it
 // before the engine.

@@ -22,18 +22,14 @@ struct Piece {
   eng::Align align;
 };
 
-eng::UiRect top(float x, float y, float w, float h) {
-  return {{0.5f, 0}, {x, y}, {w, h}};
-}
-
 const Piece kPieces[] = {
     {"Title", top(0, 26, 600, 36), top(0, 40, 360, 36), 22, eng::Align::Center},
     {"Today", top(-200, 62, 380, 26), top(0, 80, 440, 26), 17, eng::Align::Left},
     {"DaysTitle", top(-200, 92, 380, 22), top(0, 106, 440, 22), 12, eng::Align::Left},
-    {"KindsTitle", top(-200, 300, 380, 22), top(0, 305, 440, 22), 14, eng::Align::Left},
-    {"Kinds", top(-200, 385, 380, 140), top(0, 375, 440, 110), 10, eng::Align::Left},
-    {"MistakesTitle", top(200, 62, 380, 26), top(0, 445, 440, 22), 14, eng::Align::Left},
-    {"Mistakes", top(200, 270, 380, 380), top(0, 620, 440, 300), 10, eng::Align::Left},
+    {"KindsTitle", top(-200, 272, 380, 22), top(0, 288, 440, 22), 14, eng::Align::Left},
+    {"Kinds", top(-200, 351, 380, 134), top(0, 346, 440, 88), 10, eng::Align::Left},
+    {"MistakesTitle", top(200, 62, 380, 26), top(0, 402, 440, 22), 14, eng::Align::Left},
+    {"Mistakes", top(200, 214, 380, 272), top(0, 494, 440, 160), 10, eng::Align::Left},
 };
 
 // Where the bars stand: their base line, their greatest height and the span they share.
@@ -41,8 +37,8 @@ struct BarArea {
   float left, right, base, height;
 };
 constexpr std::size_t kQuestionChars = 24;
-constexpr BarArea kWideBars{-380, -20, 262, 140};
-constexpr BarArea kTallBars{-210, 210, 270, 140};
+constexpr BarArea kWideBars{-380, -20, 232, 120};
+constexpr BarArea kTallBars{-210, 210, 250, 120};
 
 const eng::Color kAnswered{0.55f, 0.72f, 0.95f, 1};
 const eng::Color kRight{0.25f, 0.7f, 0.35f, 1};
@@ -72,6 +68,17 @@ std::string decimal(double v) {
 
 }  // namespace
 
+eng::UiRect top(float x, float y, float w, float h) {
+  return {{0.5f, 0}, {x, y}, {w, h}};
+}
+
+eng::UiRect placed(const eng::UiRect& wide, const eng::UiRect& tall, float gain) {
+  if (gain <= 0) return wide;
+  return {tall.anchor,
+          {tall.offset.x * gain, tall.offset.y * gain},
+          {tall.size.x * gain, tall.size.y * gain}};
+}
+
 void ParentsScreen::start() {
   for (const Piece& p : kPieces) {
     eng::GameObject& o = engine().create_object(p.name);
@@ -99,7 +106,7 @@ void ParentsScreen::update() {
   if (engine().screen_width() != width_ || engine().screen_height() != height_) layout();
 }
 
-void ParentsScreen::fill_texts(int mistakes_shown) {
+void ParentsScreen::fill_texts(int kinds_shown, int mistakes_shown) {
   AnswerRecord& record = recorder_of(engine()).record();
   const ParentsTexts& t = parents_texts(GetLanguage());
   std::int64_t child = record.active().id;
@@ -119,7 +126,7 @@ void ParentsScreen::fill_texts(int mistakes_shown) {
 
   std::string kinds;
   std::vector<KindCount> all = record.kinds(child);
-  for (std::size_t i = 0; i < all.size() && i < kShownKinds; ++i) {
+  for (std::size_t i = 0; i < all.size() && i < static_cast<std::size_t>(kinds_shown); ++i) {
     const KindCount& k = all[i];
     kinds += (i ? "\n" : "") +
              fill(t.kind_row, {{'k', kind_name(t, k.klass, k.kind)},
@@ -147,16 +154,14 @@ void ParentsScreen::layout() {
   if (width_ <= 0 || height_ <= 0) return;
   // As the menu does: an upright window gets the tall layout, enlarged by its gain.
   float gain = menu::MenuLayout::tall_gain(width_, height_);
-  float g = gain > 0 ? gain : 1;
-  fill_texts(gain > 0 ? kShownMistakesTall : kShownMistakes);
-  auto scaled = [g](eng::UiRect r) {
-    return eng::UiRect{r.anchor, {r.offset.x * g, r.offset.y * g}, {r.size.x * g, r.size.y * g}};
-  };
+  fill_texts(gain > 0 ? kShownKindsTall : kShownKinds,
+             gain > 0 ? kShownMistakesTall : kShownMistakes);
+  auto scaled = [gain](eng::UiRect r) { return placed(r, r, gain); };
   float scale = engine().ui_scale();
   for (std::size_t i = 0; i < pieces_.size(); ++i) {
     const Piece& p = kPieces[i];
     eng::GameObject* o = pieces_[i];
-    o->text()->rect = scaled(gain > 0 ? p.tall : p.wide);
+    o->text()->rect = placed(p.wide, p.tall, gain);
     o->text()->min_pixels = gain > 0 ? static_cast<int>(std::lround(p.font * scale * gain)) : 0;
   }
   const BarArea& area = gain > 0 ? kTallBars : kWideBars;

@@ -1,6 +1,6 @@
 // Every text of the parents' screen in the ten display languages. Rows are patterns: {c} the
 // class level, {k} the kind's name, {n} answers, {p} percent right, {s} median seconds, {q} the
-// question, {g} the card tapped, {r} the right answer, {m} the mark.
+// question, {g} the card tapped, {r} the right answer, {m} the mark, {f} a file.
 #pragma once
 
 #include <string>
@@ -21,6 +21,22 @@ struct ParentsTexts {
   const char* today;
   const char* none_today;
   const char* none_yet;
+  // The switches' names and their two states.
+  const char* voices;
+  const char* sounds;
+  const char* timed;
+  const char* on;
+  const char* off;
+  const char* not_saved;  // the settings file cannot be written
+  // Clearing the history: the button, what a tap on it says, and when it is done.
+  const char* clear;
+  const char* clear_hint;
+  const char* cleared;
+  // The export: the button, where it went ({f}), that it failed, that there is no folder.
+  const char* export_button;
+  const char* exported;
+  const char* export_failed;
+  const char* no_folder;
   // The exercise kinds: missing number, sign, subtraction, addition (class 1); sums and
   // differences, three-term sums, products, divisions, word problems, missing factor, missing
   // dividend, missing addend.

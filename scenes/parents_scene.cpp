@@ -1,5 +1,7 @@
 // The parents' screen "parents", reached from the menu's grown-up button held for 3 s: what
-// progress/parents_screen.h shows, and the home button back to the menu.
+// progress/parents_screen.h shows, the buttons of
+// progress/parents_controls.h, and the home button back to the menu.
+#include "progress/parents_controls.h"
 #include "progress/parents_screen.h"
 #include "scenes/background.h"
 #include "scenes/navigation.h"
@@ -17,8 +19,10 @@ void build_parents(eng::Engine& e) {
   add_main_camera(e);
   add_background(e, "bg/menu");
   // Straight back to the menu: a grown-up leaves here, no advertisement in between.
-  add_nav_button(e, "Home", "nav/home", scene_names::kMenu, {{0, 0}, {36, 36}, {56, 56}});
-  e.create_object("Parents screen").add<progress::ParentsScreen>();
+  // Placed with the screen's buttons (progress/parents_controls.h).
+  add_nav_button(e, "Home", "nav/home", scene_names::kMenu, {});
+  auto& screen = e.create_object("Parents screen").add<progress::ParentsScreen>();
+  e.create_object("Parents controls").add<progress::ParentsControls>().screen = &screen;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // for.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "platform/engine.h"
@@ -32,6 +34,11 @@ struct GameContext : eng::Context {
   bool voices = true;
   bool sounds = true;
   bool timed_in_menu = true;
+  // Writes the parents' settings back to the settings file; none: they last until the game ends.
+  // Throws std::runtime_error when they cannot be written.
+  std::function<void(const GameContext&)> save_settings;
+  // The folder of the store, where an exported history goes; empty: there is none.
+  std::filesystem::path data_folder;
 
   // The context of that engine; an empty one is made and handed to it when it has none.
   static GameContext& of(eng::Engine& engine);

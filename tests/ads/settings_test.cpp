@@ -11,6 +11,7 @@
 #include "platform/ads/house_ads.h"
 #include "platform/ads/none_ads.h"
 #include "platform/data_root.h"
+#include "platform/files.h"
 #include "state/display_language.h"
 #include "support/harness.h"
 
@@ -77,6 +78,36 @@ TEST(Settings, ParentsSettingsComeFromTheFileIntoTheGame) {
   EXPECT_FALSE(context.voices);
   EXPECT_TRUE(context.sounds);
   EXPECT_FALSE(context.timed_in_menu);
+}
+
+TEST(Settings, TheParentsSwitchesAreWrittenBackKeepingTheOtherKeys) {
+  TempFile f("{\n  \"banner_unit\": \"mine\",\n  \"sounds\": true,\n  \"ads\": \"none\"\n}\n");
+  std::vector<std::string> args;
+  kidsums::GameContext context;
+  app::apply(app::load_settings(args, f.file, no_log), context);
+  ASSERT_TRUE(context.save_settings);
+  context.voices = false;
+  context.sounds = false;
+  context.save_settings(context);
+  std::string text = eng::read_regular_file(f.file, 1 << 16);
+  // The keys a grown-up wrote stay in their order; the missing ones follow.
+  EXPECT_EQ(text,
+            "{\n  \"banner_unit\": \"mine\",\n  \"sounds\": false,\n  \"ads\": \"none\",\n"
+            "  \"voices\": false,\n  \"timed_in_menu\": true\n}\n");
+  app::Settings again = app::load_settings(args, f.file, no_log);
+  EXPECT_FALSE(again.voices);
+  EXPECT_FALSE(again.sounds);
+  EXPECT_EQ(again.ads, "none");
+  for (const auto& entry : fs::directory_iterator(f.dir))  // no temporary file left
+    EXPECT_EQ(entry.path().filename(), "kidsums.json");
+
+  // No file yet: one is made; a file that is no JSON object is left as it is.
+  fs::remove(f.file);
+  app::save_switches(f.file, context);
+  EXPECT_FALSE(app::load_settings(args, f.file, no_log).voices);
+  { std::ofstream(f.file) << "[1, 2]"; }
+  EXPECT_THROW(app::save_switches(f.file, context), app::SettingsError);
+  EXPECT_EQ(eng::read_regular_file(f.file, 1 << 16), "[1, 2]");
 }
 
 TEST(Settings, ASettingsFlagNamesAnotherFile) {

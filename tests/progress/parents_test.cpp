@@ -3,43 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
-#include "app/headless_game.h"
-#include "progress/recorder.h"
-#include "state/display_language.h"
+#include "progress/parents_game.h"
 
 using namespace kidsums;
 
 namespace {
 
-struct Game : testing::Test {
-  std::ostringstream out, err;
-  HeadlessGame game{out};
-  progress::AnswerRecord& record = progress::recorder_of(game.engine).record();
-
-  void run(const std::string& lines) {
-    std::istringstream script(lines);
-    ASSERT_EQ(game.runner.run(script, err), 0) << err.str();
-  }
-  std::string text(const char* object) {
-    eng::GameObject* o = game.engine.find(object);
-    return o && o->text() ? o->text()->text() : "(none)";
-  }
-  void add(const std::string& day, int kind, bool right, int given = 4) {
-    progress::Answer a;
-    a.day = day;
-    a.child = record.active().id;
-    a.klass = 1;
-    a.kind = kind;
-    a.question = kind == -1 ? "Insert sign 5 .. 3" : "2 + 3 = ";
-    a.right_value = kind == -1 ? -3 : 5;
-    a.given = right ? a.right_value : given;
-    a.right = right;
-    a.seconds = 2;
-    record.add(a);
-  }
-};
+using Game = ParentsGame;
 
 // The world point of the grown-ups' button in an 800x480 window: the top-right corner.
 constexpr const char* kButton = "[7.625, 4.29]";
@@ -97,7 +68,7 @@ TEST_F(Game, ScreenShowsTheWeekOfTheActiveChild) {
   EXPECT_EQ(game.engine.find("Answered0"), nullptr);  // 2026-12-07: no answers
   EXPECT_EQ(text("Day13"), "20");
 
-  // Upright: the same in one column, the last 12 mistakes.
+  // Upright: the same in one column, the last 7 mistakes.
   record.add_child("Ann");
   run("{\"screen\": [480, 800]}\n{\"frames\": 1}\n");
   EXPECT_EQ(text("Today"), "Today's mark: 6/10");
