@@ -3,6 +3,7 @@
 #include "lesson/lesson_controller.h"
 #include "progress/recorder.h"
 #include "state/game_manager.h"
+#include "state/scene_names.h"
 
 using namespace kidsums;
 
@@ -18,7 +19,7 @@ void add_game_dumps(eng::ScriptRunner& runner) {
             {"state", to_string(gm->gameState)}};
   });
   runner.add_dump("lesson", [](eng::Engine& e) -> nlohmann::json {
-    eng::GameObject* cam = e.find("Main Camera");
+    eng::GameObject* cam = e.find(kMainCamera);
     LessonController* c = cam ? enabled_lesson_controller(*cam) : nullptr;
     if (!c) return nullptr;
     return {{"variant", std::string(c->type())},

@@ -7,6 +7,7 @@
 
 #include "lesson/lesson_controller.h"
 #include "platform/engine.h"
+#include "state/scene_names.h"
 
 using namespace kidsums;
 
@@ -45,7 +46,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kidsums_probe() {
         !objects.contains(o->name()))
       objects[o->name()] = canvas_point(e, *o);
   nlohmann::json lesson = nullptr;
-  eng::GameObject* cam = e.find("Main Camera");
+  eng::GameObject* cam = e.find(kMainCamera);
   if (LessonController* c = cam ? enabled_lesson_controller(*cam) : nullptr)
     lesson = {{"ot", c->ot}, {"prim", c->prim}, {"slots", {c->slots[0], c->slots[1], c->slots[2]}}};
   out = nlohmann::json{{"scene", e.scene_name()},

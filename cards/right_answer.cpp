@@ -2,15 +2,16 @@
 
 #include "lesson/lesson_controller.h"
 #include "state/display_language.h"
+#include "state/scene_names.h"
 
 namespace kidsums {
 
 namespace cards {
 
 LessonController* answering_lesson(eng::Engine& e) {
-  eng::GameObject* camera = e.find("Main Camera");
+  eng::GameObject* camera = e.find(kMainCamera);
   if (!camera) {
-    e.report_missing(eng::ResourceKind::Object, "Main Camera");
+    e.report_missing(eng::ResourceKind::Object, kMainCamera);
     return nullptr;
   }
   LessonController* lesson = lesson_variant_for(*camera, GetLanguage());

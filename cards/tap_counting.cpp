@@ -4,6 +4,7 @@
 
 #include "cards/tap.h"
 #include "state/display_language.h"
+#include "state/scene_names.h"
 
 namespace kidsums {
 
@@ -12,7 +13,7 @@ void anima::update() {
   if (!tapped) return;
   name_go = tapped->name();
   if (name_go.starts_with("Ka")) return;  // an answer card: its own behaviour handles it
-  eng::GameObject* camera = engine().find("Main Camera");
+  eng::GameObject* camera = engine().find(kMainCamera);
   Kart* kart = camera ? camera->get<Kart>() : nullptr;
   if (!kart) {
     engine().report_missing(eng::ResourceKind::Object, "Main Camera: Kart");
@@ -25,7 +26,7 @@ void anima::update() {
 }
 
 void CountShow::update() {
-  eng::GameObject* camera = engine().find("Main Camera");
+  eng::GameObject* camera = engine().find(kMainCamera);
   const Kart* kart = camera ? camera->get<Kart>() : nullptr;
   if (!kart || kart->count == shown_) return;
   shown_ = kart->count;

@@ -18,7 +18,7 @@ const eng::Vec3 kSplat{0, 0, -1};
 }  // namespace
 
 game2* game2::on_camera(const eng::Engine& e) {
-  eng::GameObject* camera = e.find("Main Camera");
+  eng::GameObject* camera = e.find(kMainCamera);
   return camera ? camera->get<game2>() : nullptr;
 }
 

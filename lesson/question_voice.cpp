@@ -9,6 +9,7 @@
 #include "lesson/lesson_controller.h"
 #include "state/game_context.h"
 #include "state/game_manager.h"
+#include "state/scene_names.h"
 
 namespace kidsums {
 
@@ -133,7 +134,7 @@ constexpr float kSpeakerShare = 0.12f;
 }  // namespace
 
 void QuestionVoice::start() {
-  eng::GameObject* cam = engine().find("Main Camera");
+  eng::GameObject* cam = engine().find(kMainCamera);
   LessonController* lesson = cam ? enabled_lesson_controller(*cam) : nullptr;
   // A GUI variant shows its question only in Russian; otherwise it shows something else.
   bool shown = lesson && (!lesson->variant().gui || GetLanguage() == DisplayLanguage::Russian);

@@ -6,7 +6,6 @@
 #include "lesson/lesson_controller.h"
 #include "lesson/question_voice.h"
 #include "lesson/z_ras.h"
-#include "scenes/background.h"
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scene_kit.h"
@@ -30,41 +29,35 @@ void add_speaker(eng::Engine& e) {
   speaker.add_image().set_picture("nav/speaker");
 }
 
-void build_lesson(eng::Engine& e) {
-  eng::GameObject& cam = add_lesson_camera(e);
-  cam.add<z_ras>();
-  add_background(e, "bg/lesson");
-  add_board(e, kBoardHalfWidth);
-  eng::GameObject& label = add_question_label(e);
-  eng::GUISkin& skin = e.skin("lesson");
-  add_variant<NewPref>(cam, true, label, skin);
-  add_variant<NewPref1>(cam, false, label, skin);
-  add_variant<NewPref2>(cam, false, label, skin);
-  add_variant<NewPref3>(cam, true, label, skin);
-  add_variant<NewPref4>(cam, false, label, skin);
-  add_variant<NewPref5>(cam, false, label, skin);
-  add_variant<NewPref6>(cam, false, label, skin);
-  add_variant<NewPref7>(cam, false, label, skin);
-  add_variant<NewPref8>(cam, false, label, skin);
-  add_variant<NewPref9>(cam, false, label, skin);
-  add_variant<NewPref10>(cam, false, label, skin);
-  add_variant<NewPref11>(cam, false, label, skin);
+// Every lesson variant; the selector enables the one of the display language.
+constexpr LessonVariant kVariants[] = {
+    {add_variant<NewPref>, true},    {add_variant<NewPref1>, false},
+    {add_variant<NewPref2>, false},  {add_variant<NewPref3>, true},
+    {add_variant<NewPref4>, false},  {add_variant<NewPref5>, false},
+    {add_variant<NewPref6>, false},  {add_variant<NewPref7>, false},
+    {add_variant<NewPref8>, false},  {add_variant<NewPref9>, false},
+    {add_variant<NewPref10>, false}, {add_variant<NewPref11>, false},
+};
+
+// The row of answers, the speaker and the way home, under both lessons.
+void add_lesson_controls(eng::Engine& e) {
   add_answer_stars(e);
   add_speaker(e);
   add_home_button(e);
 }
 
+void build_lesson(eng::Engine& e) {
+  eng::GameObject& cam = add_lesson_stage<z_ras>(e, kBoardHalfWidth);
+  // The board may grow up to the view's edges in a wide window.
+  add_lesson_variants(e, cam, kVariants, 0);
+  add_lesson_controls(e);
+}
+
 void build_gui_lesson(eng::Engine& e) {
-  eng::GameObject& cam = add_lesson_camera(e);
   // The selector only sets the GUI scale factor here: it finds none of its variants.
-  cam.add<z_ras>();
-  add_background(e, "bg/lesson");
-  add_board(e, kBoardHalfWidth);
-  NewPref1& lesson = cam.add<NewPref1>();
-  lesson.mySkin = &e.skin("lesson");
-  add_answer_stars(e);
-  add_speaker(e);
-  add_home_button(e);
+  eng::GameObject& cam = add_lesson_stage<z_ras>(e, kBoardHalfWidth);
+  cam.add<NewPref1>().mySkin = &e.skin("lesson");
+  add_lesson_controls(e);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-// What the camera of the lesson and the timed exercise sees. It is a little more than the
-// 10 world units of the other scenes, so that the banner strip along the bottom of the
-// window (50 of the layout's 480 pixels) stays below the answer cards, whose lower edges are
-// at y = -4.2.
+// The pieces the lesson scenes and the timed exercise are built from, and what their camera
+// sees: a little more than the 10 world units of the other scenes, so that the banner strip along
+// the bottom of the window (50 of the layout's 480 pixels) stays below the answer cards, whose
+// lower edges are at y = -4.2.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "lesson/answer_stars.h"
 #include "platform/engine.h"
+#include "scenes/background.h"
 #include "scenes/scene_kit.h"
 
 namespace kidsums {
@@ -47,12 +49,20 @@ inline eng::GameObject& add_question_label(eng::Engine& e) {
 // edges).
 template <class T>
 void add_variant(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng::GUISkin& skin,
-                 float board_reach = 0) {
+                 float board_reach) {
   T& v = enabled ? cam.add<T>() : cam.add_disabled<T>();
   v.gtext = &label;
   v.mySkin = &skin;
   v.board_reach = board_reach;
 }
+
+// A row of a scene's table of lesson variants: the variant, as the function that adds it, and
+// whether it starts enabled.
+struct LessonVariant {
+  void (*add)(eng::GameObject& cam, bool enabled, eng::GameObject& label, eng::GUISkin& skin,
+              float board_reach);
+  bool enabled;
+};
 
 // The row of recent answers under the board: the object "Stars" and its places "Star1" to
 // "Star10", which show nothing until answered.
@@ -71,6 +81,27 @@ inline eng::GameObject& add_lesson_camera(eng::Engine& e) {
   eng::GameObject& cam = add_main_camera(e);
   cam.camera()->orthographic_size = kLessonViewHalf;
   return cam;
+}
+
+// What every lesson scene starts with: the camera with the variant selector Selector placed
+// first on it (so that it decides which variant runs), the background and the board,
+// board_half_width world units to each side. Returns the camera.
+template <class Selector>
+eng::GameObject& add_lesson_stage(eng::Engine& e, float board_half_width) {
+  eng::GameObject& cam = add_lesson_camera(e);
+  cam.add<Selector>();
+  add_background(e, "bg/lesson");
+  add_board(e, board_half_width);
+  return cam;
+}
+
+// The question label and the variants of the table on the camera, in the table's order, with
+// the lesson's skin, each keeping the board within board_reach of the middle.
+inline void add_lesson_variants(eng::Engine& e, eng::GameObject& cam,
+                                std::span<const LessonVariant> variants, float board_reach) {
+  eng::GameObject& label = add_question_label(e);
+  eng::GUISkin& skin = e.skin("lesson");
+  for (const LessonVariant& v : variants) v.add(cam, v.enabled, label, skin, board_reach);
 }
 
 }  // namespace scenes

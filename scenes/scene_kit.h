@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "state/scene_names.h"
 
 namespace kidsums {
 
@@ -12,9 +13,6 @@ inline constexpr float kPicturePixelsPerUnit = 96;
 inline eng::Vec2 picture_size(float width_px, float height_px) {
   return {width_px / kPicturePixelsPerUnit, height_px / kPicturePixelsPerUnit};
 }
-
-// The object the game and the scenario runner find the scene's camera by.
-inline constexpr const char* kMainCamera = "Main Camera";
 
 // The scene's main camera: the object "Main Camera" 10 units in front of the scene, with an
 // orthographic camera (its size and background as a camera starts with).

@@ -7,7 +7,6 @@
 #include "cards/timed_exercise.h"
 #include "lesson/lesson_controller.h"
 #include "lesson/z_ras.h"
-#include "scenes/background.h"
 #include "scenes/lesson_view.h"
 #include "scenes/navigation.h"
 #include "scenes/scenes.h"
@@ -22,15 +21,12 @@ namespace {
 // The board keeps clear of the stopwatch, whose left edge is at x = 6.
 constexpr float kBoardReach = 5.8f;
 
+// The selector enables one of the two.
+constexpr LessonVariant kVariants[] = {{add_variant<NewPref>, true}, {add_variant<NewPref3>, true}};
+
 void build_timed(eng::Engine& e) {
-  eng::GameObject& cam = add_lesson_camera(e);
-  cam.add<z_ras2>();
-  add_background(e, "bg/lesson");
-  add_board(e, kBoardReach);
-  eng::GameObject& label = add_question_label(e);
-  eng::GUISkin& skin = e.skin("lesson");
-  add_variant<NewPref>(cam, true, label, skin, kBoardReach);
-  add_variant<NewPref3>(cam, true, label, skin, kBoardReach);
+  eng::GameObject& cam = add_lesson_stage<z_ras2>(e, kBoardReach);
+  add_lesson_variants(e, cam, kVariants, kBoardReach);
   cam.add<game2>();
 
   // Where the result picture appears; hidden when it does.

@@ -1,8 +1,12 @@
 // The names the game's scenes are registered and loaded by; scenario scripts load them by
-// these names too.
+// these names too. Also the name of the object that holds each scene's camera.
 #pragma once
 
 namespace kidsums {
+
+// The object that holds each scene's camera; the game finds the lesson's controller, the count
+// of taps and the timed result on it by this name.
+inline constexpr const char* kMainCamera = "Main Camera";
 
 namespace scene_names {
 

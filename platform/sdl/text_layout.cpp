@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/sdl/line_breaks.h"
 
@@ -201,14 +202,15 @@ std::vector<Piece> visual_pieces(std::u32string_view line, const std::vector<Fac
     else
       runs.push_back({i, i + 1, levels[i], faces[i]});
   }
-  // Reorders the runs: from the highest level down to the lowest odd one, every stretch of
-  // runs at that level or above is reversed.
-  FriBidiLevel highest = 0, lowest_odd = 255;
+  // Reorders the runs (rule L2): from the highest level down to the lowest odd one, every
+  // stretch of runs at that level or above is reversed; a line without an odd level stays as
+  // it is. The bounds are ints: FriBidiLevel is a signed char, where 255 is -1.
+  int highest = 0, lowest_odd = std::numeric_limits<int>::max();
   for (const Run& r : runs) {
-    highest = std::max(highest, r.level);
-    if (r.level % 2 == 1) lowest_odd = std::min(lowest_odd, r.level);
+    highest = std::max<int>(highest, r.level);
+    if (r.level % 2 == 1) lowest_odd = std::min<int>(lowest_odd, r.level);
   }
-  for (int level = highest; level >= lowest_odd && level > 0; --level) {
+  for (int level = highest; level >= lowest_odd; --level) {
     for (std::size_t i = 0; i < runs.size();) {
       if (runs[i].level < level) {
         ++i;

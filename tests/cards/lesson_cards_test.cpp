@@ -120,8 +120,7 @@ TEST(LessonCards, TheTimedSceneShowsTheQuestionAndCountsDownFromTwenty) {
     // No tap: after twenty seconds the exercise is lost, and the lesson follows.
     h.wait(20);
     h.frames(2);
-    std::vector<std::string> created;
-    for (const auto& e : h.events("create")) created.push_back(e["template"]);
+    std::vector<std::string> created = h.fields("create", "template");
     ASSERT_GE(created.size(), 5u);
     EXPECT_EQ(created[3], "le/paintsplat");
     EXPECT_EQ(created[4], "le/k2");

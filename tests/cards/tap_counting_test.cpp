@@ -36,16 +36,8 @@ class TapCountingTest : public ::testing::Test {
     h.clear_trace();
   }
   int count() { return h.engine.find("Main Camera")->get<Kart>()->count; }
-  std::vector<std::string> clips() {
-    std::vector<std::string> played;
-    for (const auto& s : h.events("sound")) played.push_back(s["clip"]);
-    return played;
-  }
-  std::vector<std::string> destroyed() {
-    std::vector<std::string> names;
-    for (const auto& d : h.events("destroy")) names.push_back(d["name"]);
-    return names;
-  }
+  std::vector<std::string> clips() const { return h.fields("sound", "clip"); }
+  std::vector<std::string> destroyed() const { return h.fields("destroy", "name"); }
 
   Harness h;
 };
@@ -145,8 +137,7 @@ TEST(CountScene, TenDifferentThingsToCountOnScreenEachWithItsVoice) {
   // Tapping every thing in turn counts them all, and the screen is empty.
   for (const std::string& name : names) h.tap_object(name);
   h.frame();
-  std::vector<std::string> played;
-  for (const auto& s : h.events("sound")) played.push_back(s["clip"]);
+  std::vector<std::string> played = h.fields("sound", "clip");
   ASSERT_EQ(played.size(), names.size());
   for (std::size_t i = 0; i < played.size(); ++i)
     EXPECT_EQ(played[i], "sound/sound" + std::to_string(i + 1));

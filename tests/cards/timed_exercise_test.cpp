@@ -56,11 +56,7 @@ class TimedExerciseTest : public ::testing::Test {
   }
   game2& timed() { return *h.engine.find("Main Camera")->get<game2>(); }
   countt& countdown() { return *h.engine.find("Timer")->get<countt>(); }
-  std::vector<std::string> created() {
-    std::vector<std::string> templates;
-    for (const auto& c : h.events("create")) templates.push_back(c["template"]);
-    return templates;
-  }
+  std::vector<std::string> created() const { return h.fields("create", "template"); }
 
   Harness h;
 };
@@ -216,11 +212,9 @@ TEST_F(TimedExerciseTest, CountdownShowsRoundedSecondsAndTimesOutBelowZero) {
     EXPECT_EQ(timed().wl, s.wl);
   }
   // Each number is shown once, from 20 down to 0, and nothing after the time is out.
-  std::vector<std::string> texts;
-  for (const auto& t : h.events("text")) texts.push_back(t["text"]);
   std::vector<std::string> countdown_texts;
   for (int n = 20; n >= 0; --n) countdown_texts.push_back(std::to_string(n));
-  EXPECT_EQ(texts, countdown_texts);
+  EXPECT_EQ(h.fields("text", "text"), countdown_texts);
   // The result of the time out, once.
   EXPECT_EQ(created(), (std::vector<std::string>{"le/paintsplat", "le/k2"}));
   h.wait(10);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,27 @@ std::vector<std::string> pictures(const eng::sdl::DrawList& l) {
   return out;
 }
 
-TEST(DrawListTest, WorldSpritesGoFarToNearThenByOrderThenByCreation) {
+// A headless game whose scene is the main camera and what a test builds; the list is built from
+// its last frame.
+class DrawListTest : public ::testing::Test {
+ protected:
+  // Returns the camera's object.
+  eng::GameObject& load(const std::function<void(eng::Engine&)>& build,
+                        eng::Vec3 camera = {0, 0, -10}) {
+    h.engine.register_scene("s", [build, camera](eng::Engine& e) {
+      e.create_object("Main Camera", camera).add_camera();
+      build(e);
+    });
+    h.engine.load_scene("s");
+    return *h.engine.main_camera();
+  }
+  eng::sdl::DrawList draw() const { return eng::sdl::build_draw_list(h.engine); }
+
   testing_support::Harness h;
-  h.engine.register_scene("s", [](eng::Engine& e) {
-    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+};
+
+TEST_F(DrawListTest, WorldSpritesGoFarToNearThenByOrderThenByCreation) {
+  load([](eng::Engine& e) {
     e.create_object("near", {0, 0, -1}).add_sprite("near", {1, 1});
     e.create_object("far", {0, 0, 3}).add_sprite("far", {1, 1});
     e.create_object("top", {0, 0, 0}).add_sprite("top", {1, 1}).order = 2;
@@ -33,30 +51,28 @@ TEST(DrawListTest, WorldSpritesGoFarToNearThenByOrderThenByCreation) {
     e.create_object("second", {0, 0, 0}).add_sprite("second", {1, 1});
     e.create_object("hidden", {0, 0, 0}).add_sprite("hidden", {1, 1});
   });
-  h.engine.load_scene("s");
   h.engine.find("hidden")->set_active(false);
   h.frame();
-  EXPECT_EQ(pictures(eng::sdl::build_draw_list(h.engine)),
-            (std::vector<std::string>{"far", "first", "second", "top", "near"}));
+  EXPECT_EQ(pictures(draw()), (std::vector<std::string>{"far", "first", "second", "top", "near"}));
 }
 
-TEST(DrawListTest, SpritesFollowTheCameraAndUiAndLabelsComeAfterTheWorld) {
-  testing_support::Harness h;
+TEST_F(DrawListTest, SpritesFollowTheCameraAndUiAndLabelsComeAfterTheWorld) {
   h.backend.set_screen(1000, 600);
-  h.engine.register_scene("s", [](eng::Engine& e) {
-    e.create_object("Main Camera", {1, 0, -10}).add_camera().background = {1, 0, 0, 1};
-    e.create_object("card", {1, 1, 0}).add_sprite("card", {2, 4});
-    eng::GameObject& ui = e.create_object("ui");
-    ui.add_image().rect = {{0, 0}, {40, 40}, {80, 80}};
-    ui.image()->set_picture("icon");
-    eng::Text& t = ui.add_text();
-    t.rect = ui.image()->rect;
-    t.set_font_size(20);
-    t.set_text("7");
-  });
-  h.engine.load_scene("s");
+  eng::GameObject& cam = load(
+      [](eng::Engine& e) {
+        e.create_object("card", {1, 1, 0}).add_sprite("card", {2, 4});
+        eng::GameObject& ui = e.create_object("ui");
+        ui.add_image().rect = {{0, 0}, {40, 40}, {80, 80}};
+        ui.image()->set_picture("icon");
+        eng::Text& t = ui.add_text();
+        t.rect = ui.image()->rect;
+        t.set_font_size(20);
+        t.set_text("7");
+      },
+      {1, 0, -10});
+  cam.camera()->background = {1, 0, 0, 1};
   h.frame();
-  eng::sdl::DrawList l = eng::sdl::build_draw_list(h.engine);
+  eng::sdl::DrawList l = draw();
   EXPECT_EQ(l.background, (eng::Color{1, 0, 0, 1}));
   ASSERT_EQ(l.items.size(), 3u);
   // 600 pixels show 10 units: 60 a unit; the card's centre is 1 unit above the middle.
@@ -82,30 +98,25 @@ class Labeller : public eng::Behaviour {
   void on_gui() override { engine().gui().label({10, 20, 200, 40}, "5 + 3 = ?"); }
 };
 
-TEST(DrawListTest, GuiLabelsAreDrawnLastAtTheirPixels) {
-  testing_support::Harness h;
-  h.engine.register_scene("s", [](eng::Engine& e) {
-    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+TEST_F(DrawListTest, GuiLabelsAreDrawnLastAtTheirPixels) {
+  load([](eng::Engine& e) {
     e.create_object("l").add<Labeller>();
     e.create_object("bg").add_sprite("bg", {1, 1});
   });
-  h.engine.load_scene("s");
   h.frames(2);
-  eng::sdl::DrawList l = eng::sdl::build_draw_list(h.engine);
+  eng::sdl::DrawList l = draw();
   ASSERT_EQ(l.items.size(), 2u);
   EXPECT_EQ(l.items[1].what, "5 + 3 = ?");
   EXPECT_FLOAT_EQ(l.items[1].rect.y, 20);
   EXPECT_FALSE(l.items[1].middle);
   // The same frame again gives the same list: the window need not present it.
-  EXPECT_EQ(l, eng::sdl::build_draw_list(h.engine));
+  EXPECT_EQ(l, draw());
 }
 
 // The window builds each frame over the storage of an earlier list: whatever kind of item a
 // slot held before, and however long the list was, the result is the list built afresh.
-TEST(DrawListTest, AListBuiltOverAnEarlierOneEqualsOneBuiltAfresh) {
-  testing_support::Harness h;
-  h.engine.register_scene("s", [](eng::Engine& e) {
-    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+TEST_F(DrawListTest, AListBuiltOverAnEarlierOneEqualsOneBuiltAfresh) {
+  load([](eng::Engine& e) {
     eng::GameObject& text = e.create_object("text");
     text.add_text().rect = {{0.5f, 0.5f}, {0, 0}, {200, 60}};
     text.text()->set_font_size(30);
@@ -123,7 +134,6 @@ TEST(DrawListTest, AListBuiltOverAnEarlierOneEqualsOneBuiltAfresh) {
     e.create_object("button").add_button().rect = {{0, 0}, {50, 50}, {40, 40}};
     e.create_object("l").add<Labeller>();
   });
-  h.engine.load_scene("s");
   h.frames(2);
   // Each step shows some of the objects; the items move between slots and kinds.
   const std::vector<std::vector<std::string>> hidden = {
@@ -142,7 +152,7 @@ TEST(DrawListTest, AListBuiltOverAnEarlierOneEqualsOneBuiltAfresh) {
         o->set_active(std::find(step.begin(), step.end(), o->name()) == step.end());
     h.frame();
     eng::sdl::build_draw_list(h.engine, reused);
-    eng::sdl::DrawList fresh = eng::sdl::build_draw_list(h.engine);
+    eng::sdl::DrawList fresh = draw();
     std::string names;
     for (const std::string& n : step) names += n + " ";
     SCOPED_TRACE("hidden: " + names);
@@ -151,7 +161,7 @@ TEST(DrawListTest, AListBuiltOverAnEarlierOneEqualsOneBuiltAfresh) {
   }
 }
 
-TEST(DrawListTest, ParticlesFlyOutFallAndFadeWithinTheirLifetime) {
+TEST_F(DrawListTest, ParticlesFlyOutFallAndFadeWithinTheirLifetime) {
   eng::ParticleBurst b;
   b.count = 40;
   b.speed = 3;
@@ -183,10 +193,8 @@ TEST(DrawListTest, ParticlesFlyOutFallAndFadeWithinTheirLifetime) {
 
 // What lies wholly outside the view, and particles too faint to change a pixel, are not in
 // the frame; what shows even one edge of itself is.
-TEST(DrawListTest, WhatIsWhollyOutOfViewOrFadedOutIsLeftOut) {
-  testing_support::Harness h;
-  h.engine.register_scene("s", [](eng::Engine& e) {
-    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+TEST_F(DrawListTest, WhatIsWhollyOutOfViewOrFadedOutIsLeftOut) {
+  load([](eng::Engine& e) {
     // The view is 10 units high and 16.67 wide round (0, 0).
     e.create_object("above", {0, 6.01f, 0}).add_sprite("above", {2, 2});
     e.create_object("edge", {0, 5.9f, 0}).add_sprite("edge", {2, 2});
@@ -201,23 +209,22 @@ TEST(DrawListTest, WhatIsWhollyOutOfViewOrFadedOutIsLeftOut) {
     b.lifetime = 2;
     b.colors = {{1, 1, 1, 1}};
   });
-  h.engine.load_scene("s");
   h.engine.find("burst")->particles()->born = 0;
   h.frame();
   auto has = [](const std::vector<std::string>& names, const std::string& n) {
     return std::count(names.begin(), names.end(), n);
   };
-  std::vector<std::string> shown = pictures(eng::sdl::build_draw_list(h.engine));
+  std::vector<std::string> shown = pictures(draw());
   EXPECT_EQ(has(shown, "edge"), 1);
   for (const char* gone : {"above", "left", "below", "clear"})
     EXPECT_EQ(has(shown, gone), 0) << gone;
   EXPECT_EQ(has(shown, "spark"), 10);
   // Just before its lifetime ends the burst is fainter than a pixel's step.
   h.wait(2 - h.engine.time().realtime - 0.001);
-  EXPECT_EQ(has(pictures(eng::sdl::build_draw_list(h.engine)), "spark"), 0);
+  EXPECT_EQ(has(pictures(draw()), "spark"), 0);
 }
 
-TEST(DrawListTest, AThickLineIsTwoTrianglesASegmentAtItsWidths) {
+TEST_F(DrawListTest, AThickLineIsTwoTrianglesASegmentAtItsWidths) {
   DrawItem mesh;
   eng::sdl::add_thick_line(mesh, {{0, 0}, {10, 0}, {20, 0}}, 4, 2, {1, 0, 0, 1}, {0, 0, 1, 1});
   ASSERT_EQ(mesh.vertices.size(), 12u);
@@ -239,11 +246,9 @@ TEST(DrawListTest, AThickLineIsTwoTrianglesASegmentAtItsWidths) {
   EXPECT_TRUE(dot.vertices.empty());
 }
 
-}  // namespace
-
 // The overlay's picture keeps its shape in a window of any shape: as large as fits, centred,
 // with bands of its edge colours beside it; in a window of its own shape it fills the window.
-TEST(DrawListTest, TheOverlayKeepsItsPicturesShapeWithBandsOfItsEdgeColours) {
+TEST_F(DrawListTest, TheOverlayKeepsItsPicturesShapeWithBandsOfItsEdgeColours) {
   const eng::Color top{1, 0.9f, 0.8f, 1}, bottom{1, 0.8f, 0.6f, 1};
   const struct {
     int w, h;
@@ -255,15 +260,15 @@ TEST(DrawListTest, TheOverlayKeepsItsPicturesShapeWithBandsOfItsEdgeColours) {
   };
   for (const auto& s : shapes) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
-    testing_support::Harness h;
-    h.backend.set_screen(s.w, s.h);
+    testing_support::Harness game;
+    game.backend.set_screen(s.w, s.h);
     eng::Overlay o{"card", "close", {{1, 0}, {-44, 44}, {64, 64}}, [] {}};
     o.aspect = 5.f / 3.f;
     o.top = top;
     o.bottom = bottom;
-    h.engine.show_overlay(o);
-    h.frame();
-    eng::sdl::DrawList l = eng::sdl::build_draw_list(h.engine);
+    game.engine.show_overlay(o);
+    game.frame();
+    eng::sdl::DrawList l = eng::sdl::build_draw_list(game.engine);
     ASSERT_EQ(l.items.size(), 3u);
     const DrawItem& bands = l.items[0];
     ASSERT_EQ(bands.kind, DrawItem::Kind::Mesh);
@@ -292,3 +297,5 @@ TEST(DrawListTest, TheOverlayKeepsItsPicturesShapeWithBandsOfItsEdgeColours) {
     EXPECT_EQ(l.items[2].what, "close");
   }
 }
+
+}  // namespace

@@ -1,8 +1,10 @@
 // Text layout: the face of each character, the visual order of a line, word wrapping.
 #include <SDL.h>
+#include <fribidi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,91 @@ TEST(TextTest, ArithmeticInsideArabicReadsLeftToRightAsTheCardsDo) {
     EXPECT_EQ(pieces[0], (Piece{c.expression, Face::Arabic, false}));
     EXPECT_EQ(pieces[1], (Piece{U"إدراج علامة ", Face::Arabic, true}));
   }
+}
+
+// Arabic letters take the Arabic face, everything else the Latin one: the pieces split where
+// the face changes, which must not change their order.
+std::vector<Face> arabic_or_latin(std::u32string_view line) {
+  std::vector<Face> faces;
+  for (char32_t c : line) faces.push_back(c >= 0x600 && c <= 0x6FF ? Face::Arabic : Face::Latin);
+  return faces;
+}
+
+// The characters of a line from left to right on the screen, as FriBidi's own reordering
+// puts them.
+std::u32string fribidi_screen_order(std::u32string_view line) {
+  std::vector<FriBidiChar> chars(line.begin(), line.end());
+  auto n = static_cast<FriBidiStrIndex>(chars.size());
+  std::vector<FriBidiCharType> types(chars.size());
+  std::vector<FriBidiBracketType> brackets(chars.size());
+  std::vector<FriBidiLevel> levels(chars.size());
+  fribidi_get_bidi_types(chars.data(), n, types.data());
+  fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+  FriBidiParType base = FRIBIDI_PAR_ON;
+  EXPECT_NE(
+      fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()),
+      0);
+  std::vector<FriBidiStrIndex> map(chars.size());
+  std::iota(map.begin(), map.end(), 0);
+  EXPECT_NE(fribidi_reorder_line(0, types.data(), n, 0, base, levels.data(), nullptr, map.data()),
+            0);
+  std::u32string order;
+  for (FriBidiStrIndex logical : map) order += line[static_cast<std::size_t>(logical)];
+  return order;
+}
+
+// The same from the pieces: the shaper draws a right-to-left piece's characters reversed.
+std::u32string screen_order(const std::vector<Piece>& pieces) {
+  std::u32string order;
+  for (const Piece& p : pieces) {
+    if (p.rtl)
+      order.append(p.text.rbegin(), p.text.rend());
+    else
+      order += p.text;
+  }
+  return order;
+}
+
+// Lines without an arithmetic expression (which the layout isolates on purpose) stand on the
+// screen as FriBidi orders them, up to four levels deep and where the lowest odd level is above
+// the paragraph's: every level from the highest down to the lowest odd one is reversed.
+TEST(TextTest, MixedDirectionLinesStandInTheOrderFriBidiGivesThem) {
+  const std::u32string lines[] = {
+      U"عند 25 لوحًا",                   // levels 1, 2
+      U"Das ist عند hier 7",            // 0, 1
+      U"عند hello world 12 لوحًا",       // 1, 2: Latin and digits inside Arabic
+      U"لدى سارة 3 tulips و 12 roses",  // 1, 2, ending in Latin
+      // An English isolate inside Arabic with an Arabic isolate inside it: 1, 2, 3, 4.
+      U"عند \u2066abc \u2067لوحًا 7\u2069 def\u2069 نعم",
+      // Embeddings in a German line: 0, 1, 2.
+      U"abc \u202Bعند \u202Adef 5\u202C لوحًا\u202C ghi",
+      // 0, 2, 3, 4: no level 1, the lowest odd level is 3.
+      U"a \u202Ab \u202Bعند 5\u202C c\u202C d",
+      // Arabic embedded in Arabic twice: 1, 3, 5.
+      U"ا \u202Bب \u202Bج\u202C د\u202C ه",
+  };
+  for (const std::u32string& line : lines) {
+    SCOPED_TRACE(eng::sdl::u32_to_utf8(line));
+    std::vector<Piece> pieces = eng::sdl::visual_pieces(line, arabic_or_latin(line));
+    EXPECT_EQ(eng::sdl::u32_to_utf8(screen_order(pieces)),
+              eng::sdl::u32_to_utf8(fribidi_screen_order(line)))
+        << eng::sdl::u32_to_utf8(joined(pieces));
+  }
+}
+
+// Worked by hand: in "نعم hello 3+4 لا" the paragraph is Arabic (level 1), "hello" and the
+// isolated "3+4" are at level 2 and the blanks between them at level 1; reversing level 2 keeps
+// each Latin run as it is, reversing level 1 turns the line round.
+TEST(TextTest, AnExpressionAndALatinWordInsideArabicKeepTheirOwnOrder) {
+  std::u32string line = U"نعم hello 3+4 لا";
+  EXPECT_EQ(eng::sdl::visual_pieces(line, arabic_or_latin(line)),
+            (std::vector<Piece>{{U"لا", Face::Arabic, true},
+                                {U" ", Face::Latin, true},
+                                {U"3+4", Face::Latin, false},
+                                {U" ", Face::Latin, true},
+                                {U"hello", Face::Latin, false},
+                                {U" ", Face::Latin, true},
+                                {U"نعم", Face::Arabic, true}}));
 }
 
 TEST(TextTest, ArithmeticExpressionsAreNumbersJoinedBySigns) {

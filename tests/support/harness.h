@@ -59,11 +59,14 @@ struct Harness {
     }
     return all;
   }
-  std::vector<std::string> logs() const {
-    std::vector<std::string> texts;
-    for (const auto& e : events("log")) texts.push_back(e["text"]);
-    return texts;
+  // One text field of every trace event of a kind, in order: fields("sound", "clip") are the
+  // clips played.
+  std::vector<std::string> fields(const std::string& ev, const std::string& field) const {
+    std::vector<std::string> values;
+    for (const auto& e : events(ev)) values.push_back(e[field]);
+    return values;
   }
+  std::vector<std::string> logs() const { return fields("log", "text"); }
   void clear_trace() {
     out.str("");
     out.clear();

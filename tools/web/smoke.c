@@ -1,10 +1,13 @@
 // Links every library of the browser edition and uses each once under node: decodes a PNG and an
-// Ogg, shapes Arabic and Japanese text, finds line breaks (once libunibreak is built) and runs an
-// in-memory database.
+// Ogg, shapes Arabic and Japanese text, finds the direction of an Arabic line and runs an
+// in-memory database. Line breaks are asked of libunibreak only where the prefix has it: the
+// browser edition has none (tools/web_deps.sh finds no source of it) and breaks lines with
+// platform/sdl/line_breaks.cpp, so the smoke says so and passes that step.
 //
 //   smoke.js PNG OGG ARABIC_FONT CJK_FONT CJK_INDEX
 //
-// Prints one line per library and exits 0 only when every step did what it should.
+// Prints a line or two per library, then a verdict, and exits 0 only when every step did what it
+// should.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
