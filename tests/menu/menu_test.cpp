@@ -295,7 +295,9 @@ TEST(MenuLayout, ButtonsAreBigSeparateAndReachable) {
       EXPECT_LE(r.y + r.h, static_cast<float>(h));
       // The grown-ups' corner is small on purpose (still a finger's size, as every button must
       // be on a phone); a child's buttons are large.
-      if (name != "Parents") EXPECT_GE(std::min(r.w, r.h), 60 * scale);
+      if (name != "Parents") {
+        EXPECT_GE(std::min(r.w, r.h), 60 * scale);
+      }
       for (std::size_t j = i + 1; j < buttons.size(); ++j) {
         const eng::Rect& o = buttons[j].second;
         bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
