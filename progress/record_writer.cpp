@@ -1,6 +1,18 @@
 #include "progress/record_writer.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace kidsums::progress {
+
+namespace {
+// Woken by the game thread, a writer of the same priority often takes its core at once, and
+// the game thread then waits out the commit's CPU work (a 99th percentile near 1 ms for a
+// hand-over of a few microseconds, measured); a little lower, it waits for the game's turn.
+constexpr int kWriterNice = 10;
+}  // namespace
 
 RecordWriter::RecordWriter() : thread_([this] { run(); }) {}
 
@@ -27,6 +39,10 @@ void RecordWriter::wait() {
 }
 
 void RecordWriter::run() {
+#ifdef __linux__
+  // Linux gives each thread a niceness of its own; raising it needs no privilege.
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWriterNice);
+#endif
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
