@@ -7,12 +7,14 @@
 
 namespace kidsums::progress {
 
+#ifdef __linux__
 namespace {
 // Woken by the game thread, a writer of the same priority often takes its core at once, and
 // the game thread then waits out the commit's CPU work (a 99th percentile near 1 ms for a
 // hand-over of a few microseconds, measured); a little lower, it waits for the game's turn.
 constexpr int kWriterNice = 10;
 }  // namespace
+#endif
 
 RecordWriter::RecordWriter() : thread_([this] { run(); }) {}
 
