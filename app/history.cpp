@@ -7,14 +7,22 @@ using namespace kidsums;
 
 namespace app {
 
-void open_history(GameContext& context, const std::filesystem::path& data_folder,
-                  const std::function<void(const std::string&)>& log) {
+void open_history(eng::Engine& engine, GameContext& context,
+                  const std::filesystem::path& data_folder) {
   std::filesystem::path file =
       data_folder.empty() ? std::filesystem::path() : data_folder / progress::kRecordFileName;
   context.data_folder = data_folder;
+  auto log = [&engine](const std::string& line) { engine.log(line); };
   if (file.empty()) log("no data folder: answers are kept only until the game ends");
-  context.recorder =
-      std::make_shared<progress::Recorder>(std::make_shared<progress::AnswerRecord>(file, log));
+  auto record = std::make_shared<progress::AnswerRecord>(file, log);
+  context.recorder = std::make_shared<progress::Recorder>(record);
+  engine.add_app_listener([record](eng::AppEvent event) {
+    if (event != eng::AppEvent::Foreground) record->flush();
+  });
+}
+
+void close_history(eng::Engine& engine) {
+  if (auto& recorder = GameContext::of(engine).recorder) recorder->record().close_writer();
 }
 
 int export_history(const std::filesystem::path& data_folder, const std::filesystem::path& csv,

@@ -188,14 +188,14 @@ int run_play(std::vector<std::string> args, std::ostream& err) {
   std::unique_ptr<eng::AdSdk> network = app::make_ad_network(settings, engine);
   backend->set_ads(network.get());
   app::apply(settings, *context);
-  app::open_history(*context, store.empty() ? store : store.parent_path(),
-                    [&engine](const std::string& line) { engine.log(line); });
+  app::open_history(engine, *context, store.empty() ? store : store.parent_path());
   scenes::register_game_with(engine, std::move(context));
   if (recorder) recorder->start(in_use, scene_names::kMenu);
   engine.load_scene(scene_names::kMenu);
 
   run_frames(engine, *backend);
   engine.prefs().save();
+  app::close_history(engine);
   backend->set_ads(nullptr);
   network.reset();
   return 0;

@@ -1,14 +1,18 @@
 // The answer record's costs with the record full (200,000 answers of one child over a year,
-// every class level and kind): writing one answer durably on the game thread (its own
-// transaction, synced, the oldest row dropped), opening the file at start, and the queries the
-// parents' screen runs when it opens.
+// every class level and kind): recording one answer (its own transaction, synced, the oldest
+// row dropped) on the game thread as before and handed to the writer thread, with the time
+// until it is durable; opening the file at start; and the queries the parents' screen runs
+// when it opens.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "progress/answer_record.h"
 
@@ -50,8 +54,7 @@ struct Cleanup {
   }
 } cleanup;
 
-void BM_RecordAnswer(benchmark::State& state) {
-  AnswerRecord record(full_record(state.range(0)));
+Answer sample_answer() {
   Answer a;
   a.day = "2026-12-20";
   a.child = 1;
@@ -61,18 +64,79 @@ void BM_RecordAnswer(benchmark::State& state) {
   a.question = "12 + 7 + 3 = ?";
   a.right_value = 22;
   a.given = 21;
+  return a;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double micros(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The median and the 99th percentile of the samples as counters, in microseconds.
+void report(benchmark::State& state, const std::string& name, std::vector<double> us) {
+  if (us.empty()) return;
+  std::sort(us.begin(), us.end());
+  auto at = [&us](double q) { return us[static_cast<std::size_t>(q * double(us.size() - 1))]; };
+  state.counters[name + "_p50_us"] = at(0.5);
+  state.counters[name + "_p99_us"] = at(0.99);
+}
+
+// Before the writer thread: the game thread commits each answer itself (the writer closed).
+void BM_RecordAnswerOnGameThread(benchmark::State& state) {
+  AnswerRecord record(full_record(state.range(0)));
+  record.close_writer();
+  Answer a = sample_answer();
+  std::vector<double> game;
   for (auto _ : state) {
     a.utc_ms += 1000;
-    if (!record.add(a)) state.SkipWithError("the answer was not written");
+    auto start = Clock::now();
+    record.add(a);
+    game.push_back(micros(Clock::now() - start));
   }
+  if (record.answer_count() == 0) state.SkipWithError("no answer was written");
+  report(state, "game", game);
 }
-BENCHMARK(BM_RecordAnswer)
+
+// With the writer thread: the game thread's part (handing the answer over, the iteration's
+// time) and, waited for outside it, the time until the answer is committed (durable). The
+// writer is idle when each answer comes, as between a child's taps.
+void BM_RecordAnswerQueued(benchmark::State& state) {
+  AnswerRecord record(full_record(state.range(0)));
+  Answer a = sample_answer();
+  std::vector<double> game, durable;
+  for (auto _ : state) {
+    a.utc_ms += 1000;
+    auto start = Clock::now();
+    record.add(a);
+    auto handed = Clock::now();
+    record.flush();
+    auto committed = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(handed - start).count());
+    game.push_back(micros(handed - start));
+    durable.push_back(micros(committed - start));
+  }
+  if (record.answer_count() == 0) state.SkipWithError("no answer was written");
+  report(state, "game", game);
+  report(state, "durable", durable);
+}
+
+// The two in one run, each answer a synced commit: a fixed count, enough for a 99th percentile.
+constexpr int kRecordedAnswers = 400;
+BENCHMARK(BM_RecordAnswerOnGameThread)
     ->ArgName("rows")
     ->Arg(0)
     ->Arg(kMaxAnswers)
-    ->UseRealTime()
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+    ->Iterations(kRecordedAnswers)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_RecordAnswerQueued)
+    ->ArgName("rows")
+    ->Arg(0)
+    ->Arg(kMaxAnswers)
+    ->Iterations(kRecordedAnswers)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 // The game's start: opening the full file (its check and the counts).
 void BM_OpenRecord(benchmark::State& state) {

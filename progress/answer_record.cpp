@@ -156,6 +156,10 @@ AnswerRecord::AnswerRecord(const std::filesystem::path& file, Log log_line,
     }
   }
   if (!on_file_) open({});
+  load_active();
+#ifndef __EMSCRIPTEN__
+  if (on_file_) writer_ = std::make_unique<RecordWriter>();
+#endif
 }
 
 void AnswerRecord::start_again(const std::string& why) {
@@ -179,6 +183,8 @@ void AnswerRecord::start_again(const std::string& why) {
         "); answers are kept only until the game ends");
   }
   if (!on_file_) open({});
+  std::lock_guard lock(held_mutex_);
+  restarted_ = true;
 }
 
 void AnswerRecord::close() {
@@ -190,11 +196,44 @@ void AnswerRecord::close() {
 }
 
 AnswerRecord::~AnswerRecord() {
+  close_writer();
   close();
 }
 
 void AnswerRecord::log(const std::string& line) {
-  if (log_) log_(line);
+  if (std::this_thread::get_id() != owner_) {
+    std::lock_guard lock(held_mutex_);
+    held_logs_.push_back(line);
+  } else if (log_) {
+    log_(line);
+  }
+}
+
+void AnswerRecord::deliver_held() {
+  std::vector<std::string> lines;
+  {
+    std::lock_guard lock(held_mutex_);
+    lines.swap(held_logs_);
+  }
+  for (const std::string& line : lines) log(line);
+}
+
+void AnswerRecord::flush() {
+  if (writer_) writer_->wait();
+  bool restarted = false;
+  {
+    std::lock_guard lock(held_mutex_);
+    std::swap(restarted, restarted_);
+  }
+  // The new file has children of its own; the writer is idle, so the file may be read here.
+  if (restarted) load_active();
+  deliver_held();
+}
+
+void AnswerRecord::close_writer() {
+  flush();
+  // Idle and handed nothing more (only this thread hands rows over): ends at once.
+  writer_.reset();
 }
 
 void AnswerRecord::exec(const char* sql) {
@@ -230,7 +269,6 @@ bool AnswerRecord::open(const std::filesystem::path& file) {
     r.step();
     runs_ = r.integer(0);
   }
-  load_active();
   return !file.empty();
 }
 
@@ -271,7 +309,7 @@ void AnswerRecord::prepare_all() {
       insert_run_);
 }
 
-bool AnswerRecord::commit_row(Query& insert, const char* table, std::int64_t& count) {
+void AnswerRecord::commit_row(Query& insert, const char* table, std::int64_t& count) {
   // The table names are this file's own constants; only values are bound.
   std::string trim = std::string("DELETE FROM ") + table + " WHERE id IN (SELECT id FROM " + table +
                      " ORDER BY id LIMIT ?1)";
@@ -283,7 +321,6 @@ bool AnswerRecord::commit_row(Query& insert, const char* table, std::int64_t& co
       if (excess > 0) Query(db_, trim.c_str()).bind(1, excess).step();
       exec("COMMIT");
       count = std::min(count + 1, max_answers_);
-      return true;
     } catch (const SqlError&) {
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
@@ -292,48 +329,62 @@ bool AnswerRecord::commit_row(Query& insert, const char* table, std::int64_t& co
     // Damage found while writing: the file is set aside once the statement is let go.
     if (on_file_ && broken_file(e.code)) {
       broken_ = e.what();
-      return false;
+      return;
     }
     if (!write_failed_)
       log("an answer could not be written to the record (" + std::string(e.what()) +
           "); the game goes on");
     write_failed_ = true;
-    return false;
   }
 }
 
-bool AnswerRecord::write(const Answer& a) {
+void AnswerRecord::write(const Answer& a) {
   Query q(insert_answer_);
   q.bind(1, a.utc_ms).bind(2, a.day).bind(3, a.child).bind(4, a.klass).bind(5, a.language);
   q.bind(6, a.kind).bind(7, a.question).bind(8, a.right_value).bind(9, a.given);
   q.bind(10, a.right ? 1 : 0).bind(11, a.seconds);
-  return commit_row(q, "answers", answers_);
+  commit_row(q, "answers", answers_);
 }
 
 template <class Row>
-bool AnswerRecord::add_row(const Row& row) {
-  bool written = write(row);
+void AnswerRecord::add_row(const Row& row) {
+  write(row);
   if (!broken_.empty()) {
     start_again(broken_);
     broken_.clear();
-    written = write(row);  // into the new file
+    write(row);  // into the new file
   }
-  return written;
 }
 
-bool AnswerRecord::add(const Answer& a) {
-  return add_row(a);
+template <class Row>
+void AnswerRecord::queue(const Row& row) {
+  if (writer_) {
+    writer_->post([this, row] { add_row(row); });
+    deliver_held();
+  } else {
+    add_row(row);
+    flush();
+  }
 }
 
-bool AnswerRecord::add(const TimedRun& r) {
-  return add_row(r);
+void AnswerRecord::add(const Answer& a) {
+  queue(a);
 }
 
-bool AnswerRecord::write(const TimedRun& r) {
+void AnswerRecord::add(const TimedRun& r) {
+  queue(r);
+}
+
+void AnswerRecord::write(const TimedRun& r) {
   Query q(insert_run_);
   q.bind(1, r.utc_ms).bind(2, r.day).bind(3, r.child).bind(4, r.klass).bind(5, r.language);
   q.bind(6, static_cast<int>(r.outcome)).bind(7, r.seconds);
-  return commit_row(q, "timed_runs", runs_);
+  commit_row(q, "timed_runs", runs_);
+}
+
+bool AnswerRecord::on_file() {
+  flush();
+  return on_file_;
 }
 
 void AnswerRecord::load_active() {
@@ -344,6 +395,7 @@ void AnswerRecord::load_active() {
 }
 
 std::vector<Child> AnswerRecord::children() {
+  flush();
   std::vector<Child> out;
   Query q(db_, "SELECT id, name, animal FROM children ORDER BY id");
   while (q.step()) out.push_back({q.integer(0), q.text(1), q.small(2)});
@@ -351,6 +403,7 @@ std::vector<Child> AnswerRecord::children() {
 }
 
 void AnswerRecord::set_active(std::int64_t id) {
+  flush();
   try {
     Query(db_, "INSERT OR REPLACE INTO settings VALUES('active_child', ?1)").bind(1, id).step();
   } catch (const SqlError& e) {
@@ -362,6 +415,7 @@ void AnswerRecord::set_active(std::int64_t id) {
 }
 
 std::optional<Child> AnswerRecord::add_child(const std::string& name) {
+  flush();
   std::vector<Child> all = children();
   if (static_cast<int>(all.size()) >= kMaxChildren) return std::nullopt;
   std::set<int> taken;
@@ -381,6 +435,7 @@ std::optional<Child> AnswerRecord::add_child(const std::string& name) {
 }
 
 void AnswerRecord::rename_child(std::int64_t id, const std::string& name) {
+  flush();
   try {
     Query(db_, "UPDATE children SET name = ?1 WHERE id = ?2").bind(1, name).bind(2, id).step();
   } catch (const SqlError& e) {
@@ -390,6 +445,7 @@ void AnswerRecord::rename_child(std::int64_t id, const std::string& name) {
 }
 
 void AnswerRecord::set_animal(std::int64_t id, int animal) {
+  flush();
   try {
     Query(db_, "UPDATE children SET animal = ?1 WHERE id = ?2").bind(1, animal).bind(2, id).step();
   } catch (const SqlError& e) {
@@ -399,6 +455,7 @@ void AnswerRecord::set_animal(std::int64_t id, int animal) {
 }
 
 bool AnswerRecord::remove_child(std::int64_t id) {
+  flush();
   std::vector<Child> all = children();
   if (all.size() <= 1) return false;
   try {
@@ -423,6 +480,7 @@ bool AnswerRecord::remove_child(std::int64_t id) {
 }
 
 void AnswerRecord::clear_history(std::int64_t child) {
+  flush();
   try {
     exec("BEGIN IMMEDIATE");
     try {
@@ -443,12 +501,14 @@ void AnswerRecord::clear_history(std::int64_t child) {
 }
 
 std::int64_t AnswerRecord::answer_count() {
+  flush();
   Query q(db_, "SELECT count(*) FROM answers");
   q.step();
   return q.integer(0);
 }
 
 std::vector<Answer> AnswerRecord::last_answers(std::int64_t child, int n) {
+  flush();
   Query q(db_,
           "SELECT utc_ms, day, child, class, language, kind, question, right_value, given, "
           "correct, seconds FROM (SELECT * FROM answers WHERE child = ?1 ORDER BY id DESC "
@@ -462,6 +522,7 @@ std::vector<Answer> AnswerRecord::last_answers(std::int64_t child, int n) {
 }
 
 std::vector<DayCount> AnswerRecord::days(std::int64_t child, const std::string& today, int n) {
+  flush();
   std::vector<DayCount> out;
   for (int i = n - 1; i >= 0; --i) out.push_back({eng::add_days(today, -i), 0, 0});
   if (out.empty()) return out;
@@ -478,6 +539,7 @@ std::vector<DayCount> AnswerRecord::days(std::int64_t child, const std::string& 
 }
 
 std::vector<KindCount> AnswerRecord::kinds(std::int64_t child) {
+  flush();
   std::vector<KindCount> out;
   {
     Query q(db_,
@@ -506,6 +568,7 @@ std::vector<KindCount> AnswerRecord::kinds(std::int64_t child) {
 }
 
 std::vector<Mistake> AnswerRecord::mistakes(std::int64_t child, int n) {
+  flush();
   Query q(db_,
           "SELECT day, kind, question, given, right_value FROM answers WHERE child = ?1 AND "
           "correct = 0 ORDER BY id DESC LIMIT ?2");
@@ -516,6 +579,7 @@ std::vector<Mistake> AnswerRecord::mistakes(std::int64_t child, int n) {
 }
 
 std::vector<TimedRun> AnswerRecord::timed_runs(std::int64_t child) {
+  flush();
   Query q(db_,
           "SELECT utc_ms, day, child, class, language, outcome, seconds FROM timed_runs "
           "WHERE child = ?1 ORDER BY id");
@@ -528,6 +592,7 @@ std::vector<TimedRun> AnswerRecord::timed_runs(std::int64_t child) {
 }
 
 std::string AnswerRecord::export_csv() {
+  flush();
   std::string out =
       "record,time_utc,day,child,class,language,kind,question,right_answer,given,outcome,"
       "seconds\r\n";

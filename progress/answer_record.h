@@ -6,15 +6,25 @@
 // session and the game goes on. Damage is found as SQLite meets it (a check of the whole file
 // at every start would cost more than the first frame may take); a write that meets it sets
 // the file aside then. Children (up to four) and the active one are kept here too.
+//
+// A synced commit takes milliseconds, more than a frame can spare: on a file, answers and runs
+// are handed to a writer thread, which commits each as before (an answer is durable once it
+// has). Every other call first waits for the rows handed over before it, so that nothing read
+// or changed here is behind the game. A record in memory (the headless runner) and the browser
+// (one thread) write at once.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "progress/record_writer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -88,20 +98,27 @@ class AnswerRecord {
   using Log = std::function<void(const std::string&)>;
 
   // The record in that file; an empty path keeps it in memory. max_answers bounds each table.
+  // log_line is called on the thread that made the record (the game's), never on the writer's:
+  // what the writer has to say waits for the next call here.
   explicit AnswerRecord(const std::filesystem::path& file, Log log_line = {},
                         std::int64_t max_answers = kMaxAnswers);
+  // Closes the writer first: nothing handed over is lost.
   ~AnswerRecord();
   AnswerRecord(const AnswerRecord&) = delete;
   AnswerRecord& operator=(const AnswerRecord&) = delete;
 
   // False when the record could not be written to its file and lives in memory instead.
-  bool on_file() const { return on_file_; }
+  bool on_file();
   const std::filesystem::path& file() const { return file_; }
 
-  // Each written in a transaction of its own; false (with a log line the first time) when the
-  // disk refused it. The oldest rows go beyond the bound.
-  bool add(const Answer& a);
-  bool add(const TimedRun& r);
+  // Each written in a transaction of its own, the oldest rows dropped beyond the bound; a row
+  // the disk refuses is lost, with a log line the first time.
+  void add(const Answer& a);
+  void add(const TimedRun& r);
+  // Returns once every row handed over before is committed (or refused).
+  void flush();
+  // Flushes and ends the writer thread; later rows are written at once, on the calling thread.
+  void close_writer();
 
   // --- children; one exists from the start
   std::vector<Child> children();
@@ -139,13 +156,17 @@ class AnswerRecord {
   // Sets the broken file aside and starts a new one (or one in memory).
   void start_again(const std::string& why);
   template <class Row>
-  bool add_row(const Row& row);
-  bool write(const Answer& a);
-  bool write(const TimedRun& r);
+  void queue(const Row& row);
+  template <class Row>
+  void add_row(const Row& row);
+  // Hands the lines the writer held back to log_line.
+  void deliver_held();
+  void write(const Answer& a);
+  void write(const TimedRun& r);
   void migrate();
   void exec(const char* sql);
   void prepare_all();
-  bool commit_row(Query& insert, const char* table, std::int64_t& count);
+  void commit_row(Query& insert, const char* table, std::int64_t& count);
   void load_active();
   void log(const std::string& line);
 
@@ -160,6 +181,14 @@ class AnswerRecord {
   Child active_;
   sqlite3_stmt* insert_answer_ = nullptr;
   sqlite3_stmt* insert_run_ = nullptr;
+
+  std::thread::id owner_ = std::this_thread::get_id();
+  // What the writer thread held back for the owner's thread: log lines, and whether it started
+  // a new file (whose active child is then read again).
+  std::mutex held_mutex_;
+  std::vector<std::string> held_logs_;
+  bool restarted_ = false;
+  std::unique_ptr<RecordWriter> writer_;  // none: rows are written at once
 };
 
 // RFC 4180: a cell holding a comma, a quote, a carriage return or a line feed is quoted, its

@@ -3,9 +3,9 @@
 # platform/ includes no game folder, then with the presets of CMakePresets.json the "default"
 # build and its tests, the naming rule of .clang-tidy, the "debug" build's tests (asserts on),
 # every test, the window's too, under "asan" (AddressSanitizer + UndefinedBehaviorSanitizer),
-# the engine and advertising tests under "tsan" (ThreadSanitizer), and each "fuzz" target for
-# a short fixed time, then the browser edition (tools/web/test.sh). It prints how long each
-# stage took. QUICK=1 stops after the naming rule;
+# the engine, advertising and answer record tests under "tsan" (ThreadSanitizer), and each
+# "fuzz" target for a short fixed time, then the browser edition (tools/web/test.sh). It prints
+# how long each stage took. QUICK=1 stops after the naming rule;
 # JOBS (default: the number of cores) caps the parallel jobs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -68,10 +68,11 @@ preset asan
 (cd "$root" && ctest --preset asan -j "$jobs")
 
 # ThreadSanitizer watches the programs whose tests raise advertising events and post to the
-# game from other threads while frames run; the store's crash test forks, which it cannot follow.
-stage "tsan: engine and advertising tests (asserts on)"
+# game from other threads while frames run, and the answer record's writer thread; the store's
+# crash test forks, which it cannot follow.
+stage "tsan: engine, advertising and answer record tests (asserts on)"
 preset tsan
-for program in tests/platform_tests tests/ads/ads_tests; do
+for program in tests/platform_tests tests/ads/ads_tests tests/progress/progress_tests; do
   TSAN_OPTIONS=halt_on_error=1 GTEST_FILTER="-StoreCrash.*" KIDSUMS_ROOT="$root" \
     "$root/build-tsan/$program"
 done

@@ -1,7 +1,9 @@
 // The store and the answer record survive a crash at any instant: a child process saves the
 // store (or records answers) in a loop and is killed with SIGKILL at random moments; each time
 // the store must load with the content of one complete save, and the record must pass SQLite's
-// integrity check and hold every answer committed before the kill.
+// integrity check and hold every answer committed before the kill. The answers are handed to
+// the record's writer thread a few at a time, so that a kill lands while answers are being
+// handed over as well as while they are committed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -72,19 +74,28 @@ TEST(StoreCrash, EveryKillLeavesTheOldOrTheNewContent) {
 
 namespace {
 
-// Records answers numbered from start on, each question the number, and writes the number of
-// each committed one to the pipe, until killed.
+constexpr int kMostHandedAtOnce = 8;
+
+// Records answers numbered from start on, each question the number, handing over 1 to
+// kMostHandedAtOnce before waiting for the writer, and writes the number of the last answer
+// committed to the pipe each time, until killed. Any line logged (an answer refused) ends it.
 [[noreturn]] void record_forever(const fs::path& file, int start, int report) {
-  kidsums::progress::AnswerRecord record(file, [](const std::string&) {});
-  for (int i = start;; ++i) {
-    kidsums::progress::Answer a;
-    a.utc_ms = i;
-    a.day = "2026-12-20";
-    a.child = record.active().id;
-    a.question = std::to_string(i);
-    a.given = i;
-    if (!record.add(a)) ::_exit(3);
-    if (::write(report, &i, sizeof i) != sizeof i) ::_exit(4);
+  kidsums::progress::AnswerRecord record(file, [](const std::string&) { ::_exit(3); });
+  std::mt19937 gen(static_cast<unsigned>(start));
+  std::uniform_int_distribution<int> batch(1, kMostHandedAtOnce);
+  for (int i = start;;) {
+    int last = i + batch(gen) - 1;
+    for (; i <= last; ++i) {
+      kidsums::progress::Answer a;
+      a.utc_ms = i;
+      a.day = "2026-12-20";
+      a.child = record.active().id;
+      a.question = std::to_string(i);
+      a.given = i;
+      record.add(a);
+    }
+    record.flush();
+    if (::write(report, &last, sizeof last) != sizeof last) ::_exit(4);
   }
 }
 
@@ -137,10 +148,10 @@ TEST(RecordCrash, EveryKillKeepsEveryCommittedAnswer) {
     kidsums::progress::AnswerRecord record(file, [&](const std::string&) { ++logs; });
     ASSERT_EQ(logs, 0) << "round " << round << ": the record was set aside";
     auto last = record.last_answers(record.active().id, 1);
-    // Every answer reported committed is there, in order, and nothing beyond one more.
+    // Every answer reported committed is there, in order, and nothing beyond those handed over.
     std::int64_t rows = record.answer_count();
     ASSERT_GE(rows, committed + 1) << "round " << round << ": a committed answer was lost";
-    ASSERT_LE(rows, committed + 2) << "round " << round;
+    ASSERT_LE(rows, committed + 1 + kMostHandedAtOnce) << "round " << round;
     ASSERT_EQ(last.empty() ? -1 : std::stoi(last[0].question), rows - 1) << "round " << round;
     committed = static_cast<int>(rows - 1);
   }

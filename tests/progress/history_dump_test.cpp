@@ -1,13 +1,19 @@
 // The record as a child's play fills it, through the headless runner: one row per tap (not one
 // per card), timed from the exercise's first frame, dated by the script's clock; one row per
-// timed run; the "history" dump and the "clock" command.
+// timed run; the "history" dump and the "clock" command; and the game's record file, on the
+// disk whenever the game goes to the background.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 
 #include "app/headless_game.h"
+#include "app/history.h"
 #include "progress/recorder.h"
+#include "state/game_context.h"
 
 using nlohmann::json;
 
@@ -91,6 +97,44 @@ TEST(HistoryDump, OneRowPerTapTimedFromTheExercisesFirstFrame) {
   EXPECT_EQ(next["days"][12]["answers"], 2);
 }
 
+// The cards go on handling taps until the next exercise loads, and the game manager counts
+// each such tap as an answer (its mark drops for a wrong one): the record keeps them too.
+TEST(HistoryDump, TapsAfterTheRightAnswerAreAnswersAsTheGameCountsThem) {
+  Game g;
+  auto before = g.run(R"({"clock": "2026-12-20T09:00:00"}
+{"seed": 7}
+{"load": "main"}
+{"frames": 3}
+{"click": "Button1"}
+{"click": "Play"}
+{"frames": 5}
+{"dump": "lesson"}
+{"dump": "manager"}
+)");
+  ASSERT_EQ(before.size(), 2u);
+  json l = before[0]["lesson"], m = before[1]["manager"];
+  int ot = l["ot"], wrong = ot;
+  for (int v : l["slots"])
+    if (v != ot) wrong = v;
+  auto after =
+      g.run("{\"tap\": \"Ka" + std::to_string(ot) + "\"}\n{\"wait\": 0.5}\n{\"tap\": \"Ka" +
+            std::to_string(wrong) + "\"}\n{\"wait\": 0.5}\n{\"tap\": \"Ka" + std::to_string(ot) +
+            "\"}\n{\"frames\": 2}\n{\"dump\": \"lesson\"}\n{\"dump\": \"manager\"}\n"
+            "{\"dump\": \"history\"}\n");
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0]["lesson"]["prim"], l["prim"]);  // still the same exercise
+  json gm = after[1]["manager"];
+  int b1 = gm["B1"], b1_before = m["B1"], ba = gm["Ba"], ba_before = m["Ba"];
+  EXPECT_EQ(b1 - b1_before, 3 * 3);  // three taps, each counted once per card
+  EXPECT_EQ(ba - ba_before, 2 * 3);
+  json answers = after[2]["history"]["answers"];
+  ASSERT_EQ(answers.size(), 3u) << answers.dump();
+  EXPECT_EQ(answers[0]["right"], true);
+  EXPECT_EQ(answers[1]["given"], wrong);
+  EXPECT_EQ(answers[1]["right"], false);
+  EXPECT_EQ(answers[2]["right"], true);
+}
+
 TEST(HistoryDump, TimedExerciseIsOneRowPerRun) {
   Game g;
   g.run(R"({"clock": "2026-12-20T23:59:50"}
@@ -110,6 +154,38 @@ TEST(HistoryDump, TimedExerciseIsOneRowPerRun) {
   EXPECT_EQ(runs[0].day, "2026-12-21");  // the clock went past midnight meanwhile
   EXPECT_EQ(runs[0].klass, 2);
   EXPECT_TRUE(record.last_answers(record.active().id, 5).empty());  // no per-tap rows here
+}
+
+TEST(HistoryFile, GoingToTheBackgroundPutsEveryAnswerOnTheDisk) {
+  namespace fs = std::filesystem;
+  fs::path dir =
+      fs::temp_directory_path() / ("kidsums-history-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  {
+    Game g;
+    app::open_history(g.game->engine, kidsums::GameContext::of(g.game->engine), dir);
+    auto& record = kidsums::progress::recorder_of(g.game->engine).record();
+    ASSERT_TRUE(record.on_file());
+    constexpr int kAnswers = 40;  // some 40 synced commits: longer than the frame below
+    for (int i = 0; i < kAnswers; ++i) {
+      kidsums::progress::Answer a;
+      a.day = "2026-12-20";
+      a.child = record.active().id;
+      a.question = std::to_string(i);
+      record.add(a);
+    }
+    g.run("{\"app\": \"background\"}\n{\"frames\": 1}\n");
+    // Counted by another connection, as after the phone ended the game there.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / kidsums::progress::kRecordFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM answers", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), kAnswers);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  fs::remove_all(dir);
 }
 
 TEST(HistoryDump, ClockMustBeADateAndTime) {

@@ -1,16 +1,23 @@
 // The answer record on its own: what the parents' screen reads from it, the bound, the
-// children, the schema's migration from its first version, a broken or unwritable file, and
-// the CSV export.
+// children, the schema's migration from its first version, a broken or unwritable file, the
+// CSV export, and the writer thread that commits the answers.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <random>
+#include <thread>
 
 #include "progress/answer_record.h"
+#include "progress/record_writer.h"
 
 namespace fs = std::filesystem;
 using namespace kidsums::progress;
@@ -49,6 +56,22 @@ void sql(const fs::path& file, const char* text) {
   sqlite3_free(message);
   sqlite3_close(db);
   ASSERT_EQ(rc, SQLITE_OK) << why;
+}
+
+// The rows of the table committed to the file, as another program reading it counts them.
+std::int64_t rows_on_disk(const fs::path& file, const char* table = "answers") {
+  sqlite3* db = nullptr;
+  std::int64_t rows = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    std::string q = std::string("SELECT count(*) FROM ") + table;
+    if (sqlite3_prepare_v2(db, q.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      rows = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return rows;
 }
 
 TEST(Record, ScreenQueriesCountDaysKindsAndMistakes) {
@@ -107,12 +130,12 @@ TEST(Record, TheOldestRowsGoBeyondTheBound) {
     AnswerRecord r(file, {}, 5);
     for (int i = 0; i < 8; ++i) {
       Answer a = answer("2026-12-20", 1, 1, true, i);
-      ASSERT_TRUE(r.add(a));
+      r.add(a);
       TimedRun run;
       run.day = "2026-12-20";
       run.child = 1;
       run.seconds = i;
-      ASSERT_TRUE(r.add(run));
+      r.add(run);
     }
     EXPECT_EQ(r.answer_count(), 5);
     EXPECT_EQ(r.last_answers(1, 10).front().seconds, 3.0);
@@ -125,6 +148,111 @@ TEST(Record, TheOldestRowsGoBeyondTheBound) {
   again.add(answer("2026-12-20", 1, 1, true, 8));
   EXPECT_EQ(again.answer_count(), 5);
   EXPECT_EQ(again.last_answers(1, 10).front().seconds, 4.0);
+}
+
+TEST(RecordWriter, RunsJobsInOrderWithoutHoldingUpTheGame) {
+  std::promise<void> gate;
+  std::shared_future<void> opened = gate.get_future().share();
+  std::atomic<int> ran{0};
+  std::vector<int> order;  // written by the jobs only, read once they have run
+  RecordWriter writer;
+  writer.post([opened] { opened.wait_for(std::chrono::seconds(10)); });
+  for (int i = 0; i < 5; ++i)
+    writer.post([&order, &ran, i] {
+      order.push_back(i);
+      ++ran;
+    });
+  EXPECT_EQ(ran.load(), 0);  // handed over while the first job still holds the writer
+  gate.set_value();
+  writer.wait();
+  EXPECT_EQ(ran.load(), 5);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(RecordWriter, EndingRunsWhatIsStillQueued) {
+  std::vector<int> order;
+  {
+    RecordWriter writer;
+    writer.post([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    for (int i = 0; i < 5; ++i) writer.post([&order, i] { order.push_back(i); });
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(Record, EveryCallSeesTheAnswersHandedOverBeforeIt) {
+  TempDir dir;
+  AnswerRecord r(dir.path / kRecordFileName);
+  // Each read right after three more (wrong) answers were handed to the writer.
+  struct Read {
+    const char* what;
+    std::function<std::size_t(AnswerRecord&)> count;
+  } reads[] = {
+      {"answer_count", [](AnswerRecord& r) { return std::size_t(r.answer_count()); }},
+      {"last_answers", [](AnswerRecord& r) { return r.last_answers(1, 1000).size(); }},
+      {"days", [](AnswerRecord& r) { return std::size_t(r.days(1, "2026-12-20", 1)[0].answers); }},
+      {"kinds", [](AnswerRecord& r) { return std::size_t(r.kinds(1).at(0).answers); }},
+      {"mistakes", [](AnswerRecord& r) { return r.mistakes(1, 1000).size(); }},
+      {"export_csv",
+       [](AnswerRecord& r) {
+         std::string csv = r.export_csv();
+         return std::size_t(std::count(csv.begin(), csv.end(), '\n') - 1);
+       }},
+  };
+  std::size_t handed = 0;
+  for (const Read& read : reads) {
+    for (int i = 0; i < 3; ++i, ++handed) r.add(answer("2026-12-20", 1, 1, false, i));
+    EXPECT_EQ(read.count(r), handed) << read.what;
+  }
+  TimedRun run;
+  run.day = "2026-12-20";
+  run.child = 1;
+  r.add(run);
+  EXPECT_EQ(r.timed_runs(1).size(), 1u);
+
+  // Clearing and removing come after the answers handed over before them, never under them.
+  for (int i = 0; i < 5; ++i) r.add(answer("2026-12-20", 1, 1, true, i));
+  r.clear_history(1);
+  std::int64_t other = r.add_child("Ann")->id;
+  for (int i = 0; i < 5; ++i) r.add(answer("2026-12-20", 1, 1, true, i, other));
+  EXPECT_TRUE(r.remove_child(other));
+  r.flush();
+  EXPECT_EQ(rows_on_disk(r.file()), 0);
+  EXPECT_EQ(rows_on_disk(r.file(), "timed_runs"), 0);
+}
+
+TEST(Record, EveryAnswerHandedOverIsOnTheDiskWhenTheGameEnds) {
+  TempDir dir;
+  fs::path file = dir.path / kRecordFileName;
+  constexpr int kAnswers = 300;
+  {
+    AnswerRecord r(file);
+    for (int i = 0; i < kAnswers; ++i) {
+      Answer a = answer("2026-12-20", 1, 1, true, i);
+      a.question = std::to_string(i);
+      r.add(a);
+      TimedRun run;
+      run.child = 1;
+      run.seconds = i;
+      if (i % 10 == 0) r.add(run);
+    }
+  }  // the game ends at once
+  AnswerRecord again(file);
+  auto all = again.last_answers(1, kAnswers + 1);
+  ASSERT_EQ(all.size(), std::size_t{kAnswers});
+  for (int i = 0; i < kAnswers; ++i) ASSERT_EQ(all[i].question, std::to_string(i));  // in order
+  EXPECT_EQ(again.timed_runs(1).size(), std::size_t{kAnswers / 10});
+}
+
+TEST(Record, FlushedAnswersAreOnTheDiskAndAClosedWriterWritesAtOnce) {
+  TempDir dir;
+  fs::path file = dir.path / kRecordFileName;
+  AnswerRecord r(file);
+  for (int i = 0; i < 20; ++i) r.add(answer("2026-12-20", 1, 1, true, i));
+  r.flush();  // as when the game goes to the background
+  EXPECT_EQ(rows_on_disk(file), 20);
+  r.close_writer();  // as when the game ends
+  r.add(answer("2026-12-20", 1, 1, true, 20));
+  EXPECT_EQ(rows_on_disk(file), 21);
 }
 
 TEST(Record, ChildrenAreAddedRenamedAndRemovedEachWithTheirHistory) {
@@ -231,7 +359,7 @@ TEST(Record, BrokenFilesAreKeptAsideAndANewOneStarted) {
     ASSERT_EQ(logs.size(), 1u) << c.what;
     EXPECT_NE(logs[0].find("history.sqlite3.broken"), std::string::npos) << logs[0];
     EXPECT_TRUE(fs::exists(dir.path / "history.sqlite3.broken")) << c.what;
-    EXPECT_TRUE(r.add(answer("2026-12-20", 1, 1, true, 1))) << c.what;
+    r.add(answer("2026-12-20", 1, 1, true, 1));
     EXPECT_EQ(r.answer_count(), 1) << c.what;
   }
 }
@@ -249,12 +377,14 @@ TEST(Record, DamagedPagesAreFoundAndTheFileSetAside) {
   }
   std::vector<std::string> logs;
   AnswerRecord r(file, [&](const std::string& l) { logs.push_back(l); });
-  EXPECT_TRUE(r.add(answer("2026-12-20", 1, 1, true, 1)));
+  r.add(answer("2026-12-20", 1, 1, true, 1));  // the writer meets the damage
+  r.flush();
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find("is broken"), std::string::npos) << logs[0];
   EXPECT_TRUE(fs::exists(dir.path / "history.sqlite3.broken"));
   EXPECT_TRUE(r.on_file());
-  EXPECT_EQ(r.answer_count(), 1);  // the answer went into the new file
+  EXPECT_EQ(r.answer_count(), 1);                   // the answer went into the new file
+  EXPECT_EQ(r.active().id, r.children().at(0).id);  // the new file's child
 }
 
 TEST(Record, AFolderThatCannotHoldTheFileKeepsTheRecordInMemory) {
@@ -266,7 +396,7 @@ TEST(Record, AFolderThatCannotHoldTheFileKeepsTheRecordInMemory) {
   EXPECT_FALSE(r.on_file());
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_NE(logs[0].find("cannot be written"), std::string::npos) << logs[0];
-  EXPECT_TRUE(r.add(answer("2026-12-20", 1, 1, true, 1)));
+  r.add(answer("2026-12-20", 1, 1, true, 1));
   EXPECT_EQ(r.answer_count(), 1);
 }
 
@@ -274,8 +404,13 @@ TEST(Record, FullDiskLosesTheAnswerNotTheGame) {
   TempDir dir;
   fs::path file = dir.path / kRecordFileName;
   std::vector<std::string> logs;
-  AnswerRecord r(file, [&](const std::string& l) { logs.push_back(l); });
-  ASSERT_TRUE(r.add(answer("2026-12-20", 1, 1, true, 1)));
+  std::vector<std::thread::id> log_threads;
+  AnswerRecord r(file, [&](const std::string& l) {
+    logs.push_back(l);
+    log_threads.push_back(std::this_thread::get_id());
+  });
+  r.add(answer("2026-12-20", 1, 1, true, 1));
+  r.flush();
   // The disk is full: no file of this process may grow past 256 KB.
   struct rlimit old {};
   ::getrlimit(RLIMIT_FSIZE, &old);
@@ -285,15 +420,19 @@ TEST(Record, FullDiskLosesTheAnswerNotTheGame) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   Answer big = answer("2026-12-20", 1, 1, true, 2);
   big.question = std::string(1 << 20, 'x');
-  bool first = r.add(big), second = r.add(big);
+  r.add(big);
+  r.add(big);
+  r.flush();  // the writer refused both
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, old_signal);
-  EXPECT_FALSE(first);
-  EXPECT_FALSE(second);
-  EXPECT_EQ(logs.size(), 1u);  // said once
+  ASSERT_EQ(logs.size(), 1u);  // said once
+  EXPECT_NE(logs[0].find("the game goes on"), std::string::npos) << logs[0];
+  // Said on the game's thread, where the log may be written, not on the writer's.
+  EXPECT_EQ(log_threads[0], std::this_thread::get_id());
   EXPECT_EQ(r.answer_count(), 1);
-  EXPECT_TRUE(r.add(answer("2026-12-20", 1, 1, true, 3)));  // room again: recorded again
+  r.add(answer("2026-12-20", 1, 1, true, 3));  // room again: recorded again
   EXPECT_EQ(r.answer_count(), 2);
+  EXPECT_EQ(logs.size(), 1u);
 }
 
 // Reads RFC 4180 text back into rows of cells.
