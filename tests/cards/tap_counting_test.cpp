@@ -146,7 +146,8 @@ TEST(CountScene, TenDifferentThingsToCountOnScreenEachWithItsVoice) {
   for (const std::string& name : names) h.tap_object(name);
   h.frame();
   std::vector<std::string> played;
-  for (const auto& s : h.events("sound")) played.push_back(s["clip"]);
+  for (const auto& s : h.events("sound"))
+    if (s["clip"] != "fx/firework") played.push_back(s["clip"]);  // the last count's firework
   ASSERT_EQ(played.size(), names.size());
   for (std::size_t i = 0; i < played.size(); ++i)
     EXPECT_EQ(played[i], "sound/sound" + std::to_string(i + 1));
