@@ -1,5 +1,5 @@
 // The parents' screen: for the active child, in the display language, the last 14 days as bars
-// (answers per day, the part right in green), the kinds of exercise hardest first, the last 12
+// (answers per day, the part right in green), the kinds of exercise hardest first, the last 8
 // mistakes (the last 4 in an upright window), and the mark of today's answers computed from
 // the record. Laid out wide for a landscape window and in one column for an upright one, again
 // whenever the shape changes.
@@ -13,7 +13,7 @@
 namespace kidsums::progress {
 
 inline constexpr int kShownDays = 14;
-inline constexpr int kShownMistakes = 12;
+inline constexpr int kShownMistakes = 8;
 // An upright window has room for fewer lines under the children and the bars (Arabic's lines
 // are the tallest).
 inline constexpr int kShownMistakesTall = 4;
