@@ -75,7 +75,7 @@ void ParentsChildren::update() {
   type_into(draft_, in.text);
   for (int i = 0; i < in.backspaces; ++i) erase_last(draft_);
   eng::Vec2 p{in.pointer.x, static_cast<float>(engine().screen_height()) - in.pointer.y};
-  if (in.return_pressed || (in.button_down && !inside_name(p))) return stop_editing(true);
+  if (in.return_pressed || (in.button_down && !inside_field(p))) return stop_editing(true);
   if (draft_ != was) show();
 }
 
@@ -88,7 +88,7 @@ void ParentsChildren::on_destroy() {
   record.rename_child(record.active().id, draft_);
 }
 
-bool ParentsChildren::inside_name(eng::Vec2 p) const {
+bool ParentsChildren::inside_field(eng::Vec2 p) const {
   const Child& active = recorder_of(engine()).record().active();
   for (std::size_t i = 0; i < children_.size(); ++i)
     if (children_[i].id == active.id)

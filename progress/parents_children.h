@@ -48,7 +48,8 @@ class ParentsChildren : public eng::Behaviour {
   void edit_name();
   void stop_editing(bool keep);
   void say(const std::string& text);
-  bool inside_name(eng::Vec2 pointer) const;
+  // Whether a screen point (origin top-left) is on the place of the name being typed.
+  bool inside_field(eng::Vec2 pointer) const;
 
   std::array<Slot, kMaxChildren> slots_{};
   eng::GameObject *mark_ = nullptr, *add_ = nullptr, *ring_ = nullptr, *remove_ = nullptr;
