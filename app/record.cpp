@@ -201,6 +201,13 @@ json Recorder::action_for(const eng::Input& seen) {
   if (gives([](eng::Input&) {})) return json{{"frames", 1}};
   if (seen.escape_released && gives([](eng::Input& in) { eng::actions::key_escape(in); }))
     return json{{"key", "escape"}};
+  if (!seen.text.empty() && gives([&](eng::Input& in) { eng::actions::type_text(in, seen.text); }))
+    return json{{"text", seen.text}};
+  if (seen.backspaces == 1 &&
+      gives([](eng::Input& in) { eng::actions::key(in, eng::Key::Backspace); }))
+    return json{{"key", "backspace"}};
+  if (seen.return_pressed && gives([](eng::Input& in) { eng::actions::key(in, eng::Key::Return); }))
+    return json{{"key", "return"}};
   if (seen.app_events.size() == 1 &&
       gives([&](eng::Input& in) { eng::actions::app_event(in, seen.app_events[0]); }))
     return json{{"app", eng::to_string(seen.app_events[0])}};

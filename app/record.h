@@ -46,6 +46,7 @@ class Recorder : public eng::Backend {
   void open_url(const std::string& url) override { window_.open_url(url); }
   void quit() override { window_.quit(); }
   void sample_input(eng::Input& input) override;
+  void set_text_input(bool on) override { window_.set_text_input(on); }
   void draw(const eng::Engine& engine) override { window_.draw(engine); }
   eng::AdSdk& ads() override;
   std::unique_ptr<eng::StoreStorage> make_storage() override { return window_.make_storage(); }

@@ -47,6 +47,9 @@ class Backend {
 
   // Fills the input of the frame that starts now.
   virtual void sample_input(Input& input) = 0;
+  // While on, the system's text input (an on-screen keyboard, an input method) delivers typed
+  // text in the input; off, keys type nothing.
+  virtual void set_text_input(bool /*on*/) {}
   // Shows the frame that has just run.
   virtual void draw(const Engine& /*engine*/) {}
 

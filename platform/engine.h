@@ -181,6 +181,8 @@ class Engine {
   int screen_height() const { return backend_.screen_height(); }
   void quit();
   void open_url(const std::string& url);
+  // Asks the system for typed text (Input::text) while a text field is open.
+  void set_text_input(bool on) { backend_.set_text_input(on); }
 
   // Used by Behaviour.
   void start_routine(Behaviour& owner, double seconds, Clock clock, std::function<void()> act);

@@ -2,6 +2,7 @@
 // bottom-left corner; the primary button is mouse button 0 or the first touch.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/math.h"
@@ -17,7 +18,7 @@ struct Touch {
   bool operator==(const Touch&) const = default;
 };
 
-enum class Key { Escape };
+enum class Key { Escape, Backspace, Return };
 
 // What a phone tells an app about its life: it goes to the background, comes back to the
 // foreground, or memory is low.
@@ -32,6 +33,11 @@ struct Input {
   bool button_held = false;  // primary button is down now
   std::vector<Touch> touches;
   bool escape_released = false;
+  // Typing, while the game has asked for text input: the text typed in this frame (UTF-8, as
+  // the system's input method composed it) and the editing keys pressed (a held key repeats).
+  std::string text;
+  int backspaces = 0;
+  bool return_pressed = false;
   std::vector<AppEvent> app_events;  // in the order they came
 
   bool get_mouse_button_down(int button) const { return button == 0 && button_down; }
@@ -45,6 +51,9 @@ struct Input {
     button_down = button_up = false;
     touches.clear();
     escape_released = false;
+    text.clear();
+    backspaces = 0;
+    return_pressed = false;
     app_events.clear();
   }
   bool operator==(const Input&) const = default;

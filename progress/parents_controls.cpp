@@ -43,15 +43,22 @@ const eng::UiRect kHomeRect{{0, 0}, {36, 36}, {56, 56}};
 constexpr const char* kStatus = "Status";
 constexpr int kFont = 11;
 
-// The ring stands at the left end of the place of "Clear", as high as the button.
-eng::UiRect ring_of(const eng::UiRect& button) {
-  float side = button.size.y;
-  return {button.anchor,
-          {button.offset.x - button.size.x / 2 + side / 2 + 2, button.offset.y},
+}  // namespace
+
+eng::UiRect ring_of(const eng::UiRect& place) {
+  float side = place.size.y;
+  return {place.anchor,
+          {place.offset.x - place.size.x / 2 + side / 2 + 2, place.offset.y},
           {side, side}};
 }
 
-}  // namespace
+eng::UiRect beside_ring(const eng::UiRect& place) {
+  eng::UiRect r = place;
+  float side = place.size.y;
+  r.offset.x += side / 2 + 2;
+  r.size.x -= side + 4;
+  return r;
+}
 
 bool& switch_field(GameContext& context, Switch which) {
   switch (which) {
@@ -114,11 +121,8 @@ void ParentsControls::layout() {
     eng::GameObject* o = engine().find(c.name);
     eng::UiRect r = placed(c.wide, c.tall, gain);
     if (std::string(c.name) == "Clear") {
-      // The ring stands apart from the button, so that letting go of it is no tap on the button.
-      eng::UiRect ring = ring_of(r);
-      engine().find(kRing)->image()->rect = ring;
-      r.offset.x += ring.size.x / 2 + 2;
-      r.size.x -= ring.size.x + 4;
+      engine().find(kRing)->image()->rect = ring_of(r);
+      r = beside_ring(r);
     }
     o->button()->rect = r;
     o->text()->rect = r;

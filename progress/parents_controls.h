@@ -27,18 +27,25 @@ class ParentsControls : public eng::Behaviour {
   void clear_asked();  // a tap on "Clear history": it says to hold the ring
   void clear();        // the ring was held
   void export_history();
+  // The line under the buttons says what happened.
+  void say(const std::string& text);
 
   ParentsScreen* screen = nullptr;  // refreshed when the history is cleared
 
  private:
   void label();
   void layout();
-  void say(const std::string& text);
 
   int width_ = 0, height_ = 0;
 };
 
 // The field of the game's context a switch sets.
 bool& switch_field(GameContext& context, Switch which);
+
+// A button held through a ring: the ring stands at the left end of the button's place, as
+// high as it, and apart from what is left of the button, so that letting go of the ring is no
+// tap on the button.
+eng::UiRect ring_of(const eng::UiRect& place);
+eng::UiRect beside_ring(const eng::UiRect& place);
 
 }  // namespace kidsums::progress

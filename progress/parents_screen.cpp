@@ -23,13 +23,13 @@ struct Piece {
 };
 
 const Piece kPieces[] = {
-    {"Title", top(0, 26, 600, 36), top(0, 40, 360, 36), 22, eng::Align::Center},
-    {"Today", top(-200, 62, 380, 26), top(0, 80, 440, 26), 17, eng::Align::Left},
-    {"DaysTitle", top(-200, 92, 380, 22), top(0, 106, 440, 22), 12, eng::Align::Left},
-    {"KindsTitle", top(-200, 272, 380, 22), top(0, 288, 440, 22), 14, eng::Align::Left},
-    {"Kinds", top(-200, 351, 380, 134), top(0, 346, 440, 88), 10, eng::Align::Left},
-    {"MistakesTitle", top(200, 62, 380, 26), top(0, 402, 440, 22), 14, eng::Align::Left},
-    {"Mistakes", top(200, 214, 380, 272), top(0, 494, 440, 160), 10, eng::Align::Left},
+    {"Title", top(-160, 26, 300, 36), top(0, 40, 360, 36), 22, eng::Align::Center},
+    {"Today", top(-200, 62, 380, 26), top(0, 220, 440, 26), 17, eng::Align::Left},
+    {"DaysTitle", top(-200, 92, 380, 22), top(0, 244, 440, 22), 12, eng::Align::Left},
+    {"KindsTitle", top(-200, 272, 380, 22), top(0, 386, 440, 22), 14, eng::Align::Left},
+    {"Kinds", top(-200, 351, 380, 134), top(0, 431, 440, 66), 10, eng::Align::Left},
+    {"MistakesTitle", top(200, 152, 380, 22), top(0, 478, 440, 22), 14, eng::Align::Left},
+    {"Mistakes", top(200, 258, 380, 184), top(0, 536, 440, 88), 10, eng::Align::Left},
 };
 
 // Where the bars stand: their base line, their greatest height and the span they share.
@@ -38,14 +38,18 @@ struct BarArea {
 };
 constexpr std::size_t kQuestionChars = 24;
 constexpr BarArea kWideBars{-380, -20, 232, 120};
-constexpr BarArea kTallBars{-210, 210, 250, 120};
+constexpr BarArea kTallBars{-210, 210, 350, 80};
 
 const eng::Color kAnswered{0.55f, 0.72f, 0.95f, 1};
 const eng::Color kRight{0.25f, 0.7f, 0.35f, 1};
 
-// A question on one line, cut after max_chars characters (not bytes: UTF-8) with an ellipsis.
+// A question on one line without the blanks at its ends, cut after max_chars characters (not
+// bytes: UTF-8) with an ellipsis. A question ends in a blank where the answer goes ("2 + 3 = "):
+// in a right-to-left line it would stand on the far side of the question, away from the rest.
 std::string shortened(std::string text, std::size_t max_chars) {
   std::replace(text.begin(), text.end(), '\n', ' ');
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
   std::size_t chars = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character

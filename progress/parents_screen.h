@@ -1,6 +1,6 @@
 // The parents' screen: for the active child, in the display language, the last 14 days as bars
-// (answers per day, the part right in green), the kinds of exercise hardest first, the last 12
-// mistakes (the last 7 in an upright window), and the mark of today's answers computed from
+// (answers per day, the part right in green), the kinds of exercise hardest first, the last 8
+// mistakes (the last 4 in an upright window), and the mark of today's answers computed from
 // the record. Laid out wide for a landscape window and in one column for an upright one, again
 // whenever the shape changes.
 #pragma once
@@ -13,11 +13,12 @@
 namespace kidsums::progress {
 
 inline constexpr int kShownDays = 14;
-inline constexpr int kShownMistakes = 12;
-// An upright window has room for fewer lines under the bars (Arabic's lines are the tallest).
-inline constexpr int kShownMistakesTall = 7;
+inline constexpr int kShownMistakes = 8;
+// An upright window has room for fewer lines under the children and the bars (Arabic's lines
+// are the tallest).
+inline constexpr int kShownMistakesTall = 4;
 inline constexpr int kShownKinds = 6;
-inline constexpr int kShownKindsTall = 4;
+inline constexpr int kShownKindsTall = 3;
 // Below the texts: the buttons' line (progress/parents_controls.h) and their row.
 inline constexpr float kStatusY = 362, kStatusYTall = 594;
 

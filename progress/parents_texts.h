@@ -37,6 +37,13 @@ struct ParentsTexts {
   const char* exported;
   const char* export_failed;
   const char* no_folder;
+  // The children: the placeholder of an active child without a name, what a new child's
+  // status says, the remove button, what a tap on it says, and when it is done.
+  const char* name_prompt;
+  const char* name_hint;
+  const char* remove_child;
+  const char* remove_hint;
+  const char* removed;
   // The exercise kinds: missing number, sign, subtraction, addition (class 1); sums and
   // differences, three-term sums, products, divisions, word problems, missing factor, missing
   // dividend, missing addend.

@@ -2,6 +2,7 @@
 // "shar", the firework "pp", and the result pictures of the timed exercise.
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "state/sound_effects.h"
 
 namespace kidsums {
 
@@ -27,6 +28,7 @@ void register_effect_templates(eng::Engine& engine) {
     burst.lifetime = 3;
     burst.colors = {{1, 0.2f, 0.2f, 1}, {1, 0.85f, 0.1f, 1}, {0.2f, 1, 0.3f, 1},
                     {0.2f, 0.6f, 1, 1}, {1, 0.3f, 0.9f, 1},  {1, 1, 1, 1}};
+    o.add<FireworkSound>();
   });
   // The paint splat lies under the result picture beside it.
   sprite_template(engine, "le/paintsplat", picture_size(576, 480), 1);

@@ -1,6 +1,7 @@
 // The parents' screen "parents", reached from the menu's grown-up button held for 3 s: what
-// progress/parents_screen.h shows, the buttons of
-// progress/parents_controls.h, and the home button back to the menu.
+// progress/parents_screen.h shows, the buttons of progress/parents_controls.h, the children of
+// progress/parents_children.h, and the home button back to the menu.
+#include "progress/parents_children.h"
 #include "progress/parents_controls.h"
 #include "progress/parents_screen.h"
 #include "scenes/background.h"
@@ -22,7 +23,11 @@ void build_parents(eng::Engine& e) {
   // Placed with the screen's buttons (progress/parents_controls.h).
   add_nav_button(e, "Home", "nav/home", scene_names::kMenu, {});
   auto& screen = e.create_object("Parents screen").add<progress::ParentsScreen>();
-  e.create_object("Parents controls").add<progress::ParentsControls>().screen = &screen;
+  auto& controls = e.create_object("Parents controls").add<progress::ParentsControls>();
+  controls.screen = &screen;
+  auto& children = e.create_object("Parents children").add<progress::ParentsChildren>();
+  children.screen = &screen;
+  children.controls = &controls;
 }
 
 }  // namespace

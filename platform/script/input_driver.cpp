@@ -58,6 +58,23 @@ void key_escape(Input& in) {
   in.escape_released = true;
 }
 
+void key(Input& in, Key key) {
+  switch (key) {
+    case Key::Escape:
+      return key_escape(in);
+    case Key::Backspace:
+      ++in.backspaces;
+      return;
+    case Key::Return:
+      in.return_pressed = true;
+      return;
+  }
+}
+
+void type_text(Input& in, const std::string& text) {
+  in.text += text;
+}
+
 void app_event(Input& in, AppEvent event) {
   in.app_events.push_back(event);
 }
@@ -112,6 +129,16 @@ void InputDriver::tap(Vec2 world) {
 
 void InputDriver::key_escape() {
   actions::key_escape(input);
+  frame();
+}
+
+void InputDriver::key(Key key) {
+  actions::key(input, key);
+  frame();
+}
+
+void InputDriver::type_text(const std::string& text) {
+  actions::type_text(input, text);
   frame();
 }
 

@@ -27,6 +27,9 @@ void move(Input& in, Vec2 screen);
 void release(Input& in, Vec2 screen);
 void touch(Input& in, TouchPhase phase, Vec2 screen);
 void key_escape(Input& in);
+// The key goes up (escape) or is pressed (backspace, return) in the frame.
+void key(Input& in, Key key);
+void type_text(Input& in, const std::string& text);
 void app_event(Input& in, AppEvent event);
 }  // namespace actions
 
@@ -54,6 +57,10 @@ class InputDriver {
   void tap(Vec2 world);
   // One frame in which the back key is released.
   void key_escape();
+  // One frame in which that key goes up or is pressed.
+  void key(Key key);
+  // One frame in which that text is typed.
+  void type_text(const std::string& text);
   // One frame in which the app hears that event of its life on a phone.
   void app_event(AppEvent event);
   // The pointer moves to the world point; no frame runs.

@@ -266,9 +266,16 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
       {"key",
        {},
        [](R& r, const json& arg, const json&) {
-         if (text(arg, "key") != "escape") bad("unknown key \"" + arg.get<std::string>() + "\"");
-         r.driver_.key_escape();
+         static const std::map<std::string, Key> keys = {
+             {"escape", Key::Escape}, {"backspace", Key::Backspace}, {"return", Key::Return}};
+         auto it = keys.find(text(arg, "key"));
+         if (it == keys.end())
+           bad("unknown key \"" + arg.get<std::string>() + "\" (escape, backspace or return)");
+         r.driver_.key(it->second);
        }},
+      {"text",
+       {},
+       [](R& r, const json& arg, const json&) { r.driver_.type_text(text(arg, "text")); }},
       {"app",
        {},
        [](R& r, const json& arg, const json&) {

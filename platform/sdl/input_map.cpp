@@ -127,6 +127,20 @@ bool InputMap::handle(const SDL_Event& e) {
       if (!is_back_key(e.key)) return false;
       next_.escape_released = true;
       return true;
+    case SDL_KEYDOWN:
+      // The editing keys of a text field; a held key's repeats count as presses.
+      if (e.key.keysym.sym == SDLK_BACKSPACE) {
+        ++next_.backspaces;
+      } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+        next_.return_pressed = true;
+      } else {
+        return false;
+      }
+      return true;
+    case SDL_TEXTINPUT:
+      // Arrives only while text input is on, composed by the input method where there is one.
+      next_.text += e.text.text;
+      return true;
     default:
       return false;
   }

@@ -3,7 +3,7 @@
 // points are pixels with the origin at the bottom-left corner. A drag with the left mouse
 // button is also a touch. Mouse events that SDL makes up from touches, and touches it makes up
 // from the mouse, are dropped, so a tap counts once. Escape and the Android back key release
-// "escape".
+// "escape"; typed text, Backspace and Return go to a text field.
 #pragma once
 
 #include <SDL.h>

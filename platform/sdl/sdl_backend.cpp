@@ -45,6 +45,8 @@ SdlBackend::SdlBackend(const WindowOptions& options)
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+  // SDL starts with text input on at the desktop: keys would type into no field.
+  SDL_StopTextInput();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   int width = options_.width, height = options_.height;
   SDL_DisplayMode desktop;
@@ -227,6 +229,13 @@ void SdlBackend::handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void SdlBackend::set_text_input(bool on) {
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 void SdlBackend::sample_input(Input& input) {

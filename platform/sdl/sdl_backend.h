@@ -63,6 +63,7 @@ class SdlBackend : public Backend {
   void open_url(const std::string& url) override;
   void quit() override { quit_ = true; }
   void sample_input(Input& input) override;
+  void set_text_input(bool on) override;
   void draw(const Engine& engine) override;
   AdSdk& ads() override { return ads_ ? *ads_ : *own_ads_; }
   // The advertising network the game uses from now on; null: one that never fills.

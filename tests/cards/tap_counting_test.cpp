@@ -138,6 +138,7 @@ TEST(CountScene, TenDifferentThingsToCountOnScreenEachWithItsVoice) {
   for (const std::string& name : names) h.tap_object(name);
   h.frame();
   std::vector<std::string> played = h.fields("sound", "clip");
+  std::erase(played, "fx/firework");  // the last count's firework
   ASSERT_EQ(played.size(), names.size());
   for (std::size_t i = 0; i < played.size(); ++i)
     EXPECT_EQ(played[i], "sound/sound" + std::to_string(i + 1));

@@ -253,8 +253,9 @@ TEST(QuestionVoiceTest, AnAnswerEndsTheReading) {
   std::vector<std::string> clips;
   for (const Event& e : run.sounds) clips.push_back(e.clip);
   std::vector<std::string> q = words(L::English, "3 plus 4 ask");
-  // The prompt, the first clip, the answer's voice (once per card), then the question whole.
-  std::vector<std::string> expected = {"zso/z_", q[0], "yes_", "yes_", "yes_"};
+  // The prompt, the first clip, the answer's voice (once per card) and its firework, then the
+  // question whole.
+  std::vector<std::string> expected = {"zso/z_", q[0], "yes_", "yes_", "yes_", "fx/firework"};
   expected.insert(expected.end(), q.begin(), q.end());
   EXPECT_EQ(clips, expected);
 }

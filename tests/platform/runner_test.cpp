@@ -34,6 +34,18 @@ class Quitter : public eng::Behaviour {
   }
 };
 
+// Logs the typing of each frame that has some: the text, then the editing keys.
+class Typist : public eng::Behaviour {
+ public:
+  KIDSUMS_BEHAVIOUR(Typist)
+  void update() override {
+    const eng::Input& in = engine().input();
+    if (in.text.empty() && !in.backspaces && !in.return_pressed) return;
+    engine().log("typed [" + in.text + "] backspaces " + std::to_string(in.backspaces) +
+                 (in.return_pressed ? " return" : ""));
+  }
+};
+
 // Draws once per frame from [0, 10] and shows a button wired to itself.
 class Drawer : public eng::Behaviour {
  public:
@@ -56,6 +68,10 @@ Outcome run(const std::string& script) {
     auto& d = e.create_object("D", {1, 1, 0});
     d.add<Drawer>();
     d.add_collider({1, 1});
+  });
+  game.engine.register_scene("typist", [](eng::Engine& e) {
+    e.create_object("Main Camera", {0, 0, -10}).add_camera();
+    e.create_object("T").add<Typist>();
   });
   Outcome r{game.runner.run(in, err), {}, err.str()};
   std::istringstream lines(out.str());
@@ -99,6 +115,9 @@ TEST(Runner, BadLinesStopWithTheirLineNumber) {
       {"{\"frames\": 1, \"wait\": 2}\n", "line 1: two commands in one line"},
       {"{\"touch\": {\"phase\": \"pinch\", \"at\": [0, 0]}}\n", "line 1: unknown touch phase"},
       {"{\"screen\": [800]}\n", "line 1: screen must be [width, height]"},
+      {"{\"key\": \"space\"}\n", "line 1: unknown key \"space\" (escape, backspace or return)"},
+      {"{\"key\": 27}\n", "line 1: key must be a string"},
+      {"{\"text\": [\"A\"]}\n", "line 1: text must be a string"},
       // A number above the signed 64-bit range is refused, not converted.
       {"{\"seed\": 18446744073709551615}\n", "line 1: seed must be from 0 to"},
       {"{\"frames\": 18446744073709551615}\n", "line 1: frames must be from 0 to 100000000"},
@@ -185,6 +204,23 @@ TEST(Runner, QuitEndsTheRunAfterThatFrame) {
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(r.of("quit").size(), 1u);
   EXPECT_TRUE(r.of("dump").empty());
+}
+
+// Text and the editing keys reach the game in the next frame, which runs, and in that frame
+// only; any script's text comes through as it is.
+TEST(Runner, TextAndEditingKeysAreTypedInTheNextFrame) {
+  Outcome r =
+      run("{\"load\": \"typist\"}\n{\"text\": \"Anna\"}\n{\"frames\": 2}\n"
+          "{\"key\": \"backspace\"}\n{\"text\": \"はなこ\"}\n{\"text\": \"ليلى\"}\n"
+          "{\"key\": \"return\"}\n{\"frames\": 1}\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  std::vector<std::pair<std::string, int>> logs;
+  for (const auto& e : r.of("log")) logs.emplace_back(e["text"], e["frame"]);
+  EXPECT_EQ(logs, (std::vector<std::pair<std::string, int>>{{"typed [Anna] backspaces 0", 1},
+                                                            {"typed [] backspaces 1", 4},
+                                                            {"typed [はなこ] backspaces 0", 5},
+                                                            {"typed [ليلى] backspaces 0", 6},
+                                                            {"typed [] backspaces 0 return", 7}}));
 }
 
 TEST(Runner, DrawsSeedsPrefsAndClicks) {

@@ -4,30 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/headless_game.h"
-#include "progress/recorder.h"
+#include "progress/parents_game.h"
 #include "state/game_manager.h"
 
 using namespace kidsums;
 
 namespace {
 
-struct Menu : testing::Test {
-  std::ostringstream out, err;
-  HeadlessGame game{out};
-  progress::AnswerRecord& record = progress::recorder_of(game.engine).record();
-
-  void run(const std::string& lines) {
-    std::istringstream script(lines);
-    ASSERT_EQ(game.runner.run(script, err), 0) << err.str();
-  }
-  std::string picture(const char* object) {
-    eng::GameObject* o = game.engine.find(object);
-    return o && o->image() ? o->image()->picture() : "(none)";
-  }
-};
+using Menu = ParentsGame;
 
 TEST_F(Menu, OneChildShowsItsAnimalAndAChooserOfOne) {
   run("{\"load\": \"main\"}\n{\"frames\": 2}\n");

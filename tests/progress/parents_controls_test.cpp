@@ -30,16 +30,6 @@ struct Controls : ParentsGame {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  void open(const std::string& language = "en") {
-    run("{\"language\": \"" + language +
-        "\"}\n{\"clock\": \"2026-12-20T18:00:00\"}\n{\"load\": \"parents\"}\n{\"frames\": 1}\n");
-  }
-  void click(const char* object) { run(std::string("{\"click\": \"") + object + "\"}\n"); }
-  void hold(const char* object, double seconds) {
-    std::string at = world_of(object);
-    run("{\"press\": " + at + "}\n{\"wait\": " + std::to_string(seconds) +
-        "}\n{\"release\": " + at + "}\n{\"frames\": 1}\n");
-  }
 };
 
 TEST_F(Controls, SwitchesApplyAtOnceAndAreWrittenToTheSettingsFile) {

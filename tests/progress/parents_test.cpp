@@ -68,12 +68,24 @@ TEST_F(Game, ScreenShowsTheWeekOfTheActiveChild) {
   EXPECT_EQ(game.engine.find("Answered0"), nullptr);  // 2026-12-07: no answers
   EXPECT_EQ(text("Day13"), "20");
 
-  // Upright: the same in one column, the last 7 mistakes.
+  // Upright: the same in one column, the last 4 mistakes.
   record.add_child("Ann");
   run("{\"screen\": [480, 800]}\n{\"frames\": 1}\n");
   EXPECT_EQ(text("Today"), "Today's mark: 6/10");
   EXPECT_GT(game.engine.find("Mistakes")->text()->rect.offset.y,
             game.engine.find("Kinds")->text()->rect.offset.y);
+}
+
+// A question's blank where the answer goes ("2 + 3 = ") is left out of the line: in Arabic it
+// would stand on the far side of the question.
+TEST_F(Game, AMistakesQuestionStandsWithoutItsTrailingBlank) {
+  add("2026-12-20", 1, false);
+  for (auto [tag, line] :
+       {std::pair{"ar", "2 + 3 =  اختار 4، والصحيح 5"}, {"en", "2 + 3 =  tapped 4, right 5"}}) {
+    run(std::string("{\"language\": \"") + tag +
+        "\"}\n{\"clock\": \"2026-12-20T18:00:00\"}\n{\"load\": \"parents\"}\n{\"frames\": 1}\n");
+    EXPECT_EQ(text("Mistakes"), line) << tag;
+  }
 }
 
 TEST_F(Game, EveryLanguageHasItsOwnTexts) {

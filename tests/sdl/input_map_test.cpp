@@ -39,6 +39,19 @@ SDL_Event key_up(SDL_Scancode sc, SDL_Keycode sym) {
   return e;
 }
 
+SDL_Event key_down(SDL_Keycode sym) {
+  SDL_Event e = key_up(SDL_SCANCODE_UNKNOWN, sym);
+  e.type = SDL_KEYDOWN;
+  return e;
+}
+
+SDL_Event typed(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+  return e;
+}
+
 struct Frames {
   eng::sdl::InputMap map;
   Frames() { map.set_screen(800, 480, 1); }
@@ -174,6 +187,23 @@ TEST(InputMapTest, EscapeAndTheBackKeyReleaseEscapeOnce) {
   EXPECT_FALSE(f.next({}).escape_released);
   EXPECT_TRUE(f.next({key_up(SDL_SCANCODE_AC_BACK, SDLK_AC_BACK)}).escape_released);
   EXPECT_FALSE(f.next({key_up(SDL_SCANCODE_A, SDLK_a)}).escape_released);
+}
+
+// What an input method composes arrives whole, one event after another; a held Backspace
+// repeats; each frame has its own typing only.
+TEST(InputMapTest, TypedTextAndTheEditingKeysGoToTheFrame) {
+  Frames f;
+  eng::Input a = f.next({typed("はな"), typed("こ"), key_down(SDLK_BACKSPACE),
+                         key_down(SDLK_BACKSPACE), key_down(SDLK_a)});
+  EXPECT_EQ(a.text, "はなこ");
+  EXPECT_EQ(a.backspaces, 2);
+  EXPECT_FALSE(a.return_pressed);
+  eng::Input b = f.next({key_down(SDLK_KP_ENTER)});
+  EXPECT_EQ(b.text, "");
+  EXPECT_EQ(b.backspaces, 0);
+  EXPECT_TRUE(b.return_pressed);
+  EXPECT_TRUE(f.next({key_down(SDLK_RETURN)}).return_pressed);
+  EXPECT_FALSE(f.next({}).return_pressed);
 }
 
 TEST(InputMapTest, HighDensityWindowsScaleMousePointsToPixels) {

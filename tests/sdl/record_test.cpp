@@ -88,6 +88,21 @@ struct WindowGame {
     push(SDL_MOUSEBUTTONUP, x, y);
     frames(2);
   }
+  // Typing: the text as an input method gives it, or an editing key pressed.
+  void type(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    SDL_PushEvent(&e);
+    frames(3);
+  }
+  void press_key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+    frames(3);
+  }
   void click_button(const std::string& object) {
     eng::GameObject* o = engine.find(object);
     ASSERT_TRUE(o && o->button()) << object;
@@ -165,6 +180,34 @@ TEST(RecordTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameAnswers) {
   for (const std::string& l : seen) sounds += l.find("\"sound\"") != std::string::npos;
   EXPECT_GE(sounds, 2) << "a wrong and a right answer were heard";
   EXPECT_EQ(replayed, seen);
+}
+
+// A parent names a child in the window; the replay types the same and names it the same.
+TEST(RecordTest, TypedTextIsRecordedAsTheTextCommand) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::ostringstream script;
+  std::string window_trace;
+  std::uint64_t window_frames = 0;
+  {
+    WindowGame g(script, 1, "parents");
+    g.frames(5);
+    g.click_button("Child1");  // the active child: its name opens
+    g.type("はな");
+    g.press_key(SDLK_BACKSPACE);
+    g.type("なこ");
+    g.press_key(SDLK_RETURN);
+    g.frames(5);
+    EXPECT_EQ(g.engine.find("Name1")->text()->text(), "はなこ");
+    window_trace = g.trace_out.str();
+    window_frames = g.engine.time().frame_count;
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  for (const char* line : {R"({"text":"はな"})", R"({"key":"backspace"})", R"({"text":"なこ"})",
+                           R"({"key":"return"})"})
+    EXPECT_NE(script.str().find(line), std::string::npos) << line << script.str();
+  EXPECT_EQ(script.str().find("# frame"), std::string::npos) << "every frame replays exactly";
+  EXPECT_EQ(replay(script.str()), what_happened(window_trace, window_frames));
 }
 
 // The gate's advertisement: the house network loads it on a thread of its own, the gate shows
