@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "platform/sdl/damage.h"
@@ -335,7 +336,7 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   SDL_SetRenderTarget(renderer_, before);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   if (stable)
-    kept = &(scaled_[key] = {copy, long(w) * h, frame_, now_ms_});
+    kept = &(scaled_[key] = {copy, long(w) * h, frame_, now_ms_, nullptr});
   else
     passing_.push_back(copy);
   return copy;
@@ -388,25 +389,65 @@ void Painter::draw_picture(const DrawItem& item, std::size_t index) {
     // chosen class) is then drawn without changing its colour from item to item, which
     // would make the renderer map its blits afresh.
     SDL_Texture* copy = nullptr;
-    if (Scaled* kept = recent_copy(pic, w, h, c)) {
+    Scaled* kept = recent_copy(pic, w, h, c);
+    if (kept) {
       kept->used = frame_;
       kept->used_ms = now_ms_;
       copy = kept->texture;
     } else {
-      Scaled* made = nullptr;
-      copy = scaled(item.what, tex, w, h, c, made);
-      if (made) remember_copy(pic, w, h, c, made);
+      copy = scaled(item.what, tex, w, h, c, kept);
+      if (kept) remember_copy(pic, w, h, c, kept);
     }
     if (copy) {
       tex = copy;
       c.r = c.g = c.b = 255;
     }
+    if (kept && blend == SDL_BLENDMODE_BLEND && blend_by_hand(*kept, dst, c)) return;
   }
   SDL_SetTextureBlendMode(tex, blend);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
   if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+bool Painter::blend_by_hand(Scaled& copy, const SDL_FRect& dst, SDL_Color c) {
+  // At full alpha SDL takes a blitter of another rounding.
+  if (!output_ || c.a == 255) return false;
+  if (!copy.by_hand) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(copy.texture, nullptr, nullptr, &w, &h);
+    std::vector<Uint32> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    bool read =
+        SDL_SetRenderTarget(renderer_, copy.texture) == 0 &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, before);
+    if (!read) return false;
+    copy.by_hand = std::make_unique<BlendSource>(argb.data(), w, h, w);
+  }
+  if (!blend_copy(renderer_, output_, *copy.by_hand, dst, c)) return false;
+  ++blended_by_hand_;
+  return true;
+}
+
+void Painter::set_output(SDL_Surface* surface) {
+  output_ = nullptr;
+  if (!surface || !software_) return;
+  // Checked once for each pixel format: the probe gives the same answer every time.
+  static std::mutex checked_mutex;
+  static std::map<Uint32, bool> checked;
+  std::lock_guard lock(checked_mutex);
+  Uint32 format = surface->format->format;
+  auto it = checked.find(format);
+  if (it == checked.end()) {
+    std::string why;
+    it = checked.emplace(format, blend_copy_matches_sdl(format, why)).first;
+    if (!it->second)
+      log_("faded pictures are blended by SDL: blending them by hand differs on " +
+           std::string(SDL_GetPixelFormatName(format)) + " (" + why + ")");
+  }
+  if (it->second) output_ = surface;
 }
 
 void Painter::draw_item(const DrawItem& item, std::size_t index, LangCode lang) {
