@@ -137,8 +137,8 @@ int offscreen(int frames, bool sdl_blend) {
       std::swap(last, next);
     }
     std::printf(
-        "%d frames painted, %.1f %% of the output repainted a frame, %zu sparks "
-        "blended by hand\n",
+        "%d frames painted, %.1f %% of the output repainted a frame, %zu copies "
+        "drawn by hand\n",
         frames, 100.0 * double(area) / frames / (800 * 480), painter.blended_by_hand());
   }
   SDL_DestroyRenderer(renderer);

@@ -137,27 +137,30 @@ BlendSource::BlendSource(const Uint32* argb, int w, int h, int pitch)
   }
 }
 
-bool blend_copy(SDL_Renderer* renderer, SDL_Surface* output, const BlendSource& src,
-                const SDL_FRect& dst, SDL_Color mod) {
-  const bool colour = (mod.r & mod.g & mod.b) != 0xFF;
-  // Unmodulated, SDL blends with another routine (which rounds otherwise).
-  if (!colour && mod.a == 0xFF) return false;
-  const Uint32 format = output->format->format;
-  const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
-  if ((!argb && format != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(output)) return false;
-  if (SDL_GetRenderTarget(renderer)) return false;
+namespace {
+
+enum class Fit { Sdl, Outside, Inside };
+// The part of a copy of a w x h picture to dst that lands on output, as SDL's software renderer
+// places it (whole pixels of the place cut towards zero, then cut to the viewport and the clip
+// rectangle as SDL_BlitSurface cuts); Sdl where the renderer would not copy it unscaled onto
+// output. Flushes what the renderer has queued when something lands.
+struct Cut {
+  Uint8* out = nullptr;  // the first pixel of the output drawn on
+  int sx = 0, sy = 0, w = 0, h = 0;
+};
+Fit place_copy(SDL_Renderer* renderer, SDL_Surface* output, int w, int h, const SDL_FRect& dst,
+               Cut& cut) {
+  if (SDL_MUSTLOCK(output) || SDL_GetRenderTarget(renderer)) return Fit::Sdl;
   float scale_x = 0, scale_y = 0;
   SDL_RenderGetScale(renderer, &scale_x, &scale_y);
-  if (scale_x != 1 || scale_y != 1) return false;
-  // The renderer keeps whole pixels of the place, cut towards zero; a size other than the
-  // picture's is scaled.
+  if (scale_x != 1 || scale_y != 1) return Fit::Sdl;
   SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
               static_cast<int>(dst.h)};
-  if (to.w != src.w() || to.h != src.h()) return false;
+  if (to.w != w || to.h != h) return Fit::Sdl;  // scaled
   SDL_Rect view;
   SDL_RenderGetViewport(renderer, &view);
   const SDL_FRect view_size{0, 0, static_cast<float>(view.w), static_cast<float>(view.h)};
-  if (!SDL_HasIntersectionF(&dst, &view_size)) return true;
+  if (!SDL_HasIntersectionF(&dst, &view_size)) return Fit::Outside;
   // What is queued lands first, in the order drawn.
   SDL_RenderFlush(renderer);
   to.x += view.x;
@@ -168,28 +171,45 @@ bool blend_copy(SDL_Renderer* renderer, SDL_Surface* output, const BlendSource& 
     SDL_RenderGetClipRect(renderer, &c);
     c.x += view.x;
     c.y += view.y;
-    if (!SDL_IntersectRect(&view, &c, &clip)) return true;
+    if (!SDL_IntersectRect(&view, &c, &clip)) return Fit::Outside;
   }
   const SDL_Rect whole{0, 0, output->w, output->h};
-  if (!SDL_IntersectRect(&clip, &whole, &clip)) return true;
-  // Cut to the clip rectangle as SDL_BlitSurface does.
-  int sx = 0, sy = 0, w = src.w(), h = src.h();
+  if (!SDL_IntersectRect(&clip, &whole, &clip)) return Fit::Outside;
+  cut = {nullptr, 0, 0, w, h};
   if (int d = clip.x - to.x; d > 0) {
-    w -= d;
+    cut.w -= d;
     to.x += d;
-    sx += d;
+    cut.sx += d;
   }
-  if (int d = to.x + w - clip.x - clip.w; d > 0) w -= d;
+  if (int d = to.x + cut.w - clip.x - clip.w; d > 0) cut.w -= d;
   if (int d = clip.y - to.y; d > 0) {
-    h -= d;
+    cut.h -= d;
     to.y += d;
-    sy += d;
+    cut.sy += d;
   }
-  if (int d = to.y + h - clip.y - clip.h; d > 0) h -= d;
-  if (w <= 0 || h <= 0) return true;
-  Uint8* out = static_cast<Uint8*>(output->pixels) +
-               static_cast<std::ptrdiff_t>(to.y) * output->pitch +
-               static_cast<std::ptrdiff_t>(to.x) * 4;
+  if (int d = to.y + cut.h - clip.y - clip.h; d > 0) cut.h -= d;
+  if (cut.w <= 0 || cut.h <= 0) return Fit::Outside;
+  cut.out = static_cast<Uint8*>(output->pixels) +
+            static_cast<std::ptrdiff_t>(to.y) * output->pitch +
+            static_cast<std::ptrdiff_t>(to.x) * 4;
+  return Fit::Inside;
+}
+
+}  // namespace
+
+bool blend_copy(SDL_Renderer* renderer, SDL_Surface* output, const BlendSource& src,
+                const SDL_FRect& dst, SDL_Color mod) {
+  const bool colour = (mod.r & mod.g & mod.b) != 0xFF;
+  // Unmodulated, SDL blends with another routine (which rounds otherwise).
+  if (!colour && mod.a == 0xFF) return false;
+  const Uint32 format = output->format->format;
+  const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
+  if (!argb && format != SDL_PIXELFORMAT_RGB888) return false;
+  Cut cut;
+  Fit fit = place_copy(renderer, output, src.w(), src.h(), dst, cut);
+  if (fit != Fit::Inside) return fit == Fit::Outside;
+  Uint8* out = cut.out;
+  const int sx = cut.sx, sy = cut.sy, w = cut.w, h = cut.h;
   const auto* rgb = src.rgb_.data();
   const auto* alpha = src.alpha_.data();
   if (argb && colour)
@@ -200,6 +220,31 @@ bool blend_copy(SDL_Renderer* renderer, SDL_Surface* output, const BlendSource& 
     blend_rows<false, true>(src, rgb, alpha, src.spans_, out, output->pitch, sx, sy, w, h, mod);
   else
     blend_rows<false, false>(src, rgb, alpha, src.spans_, out, output->pitch, sx, sy, w, h, mod);
+  return true;
+}
+
+bool copy_opaque(SDL_Renderer* renderer, SDL_Surface* output, const Uint32* argb, int pitch, int w,
+                 int h, const SDL_FRect& dst) {
+  // Onto ARGB8888 SDL copies the rows as they are, as fast as this would.
+  if (output->format->format != SDL_PIXELFORMAT_RGB888) return false;
+  Cut cut;
+  Fit fit = place_copy(renderer, output, w, h, dst, cut);
+  if (fit != Fit::Inside) return fit == Fit::Outside;
+  // SDL's copy from ARGB8888 to XRGB8888 keeps the colour and writes 0 in the unused byte.
+  for (int row = 0; row < cut.h; ++row) {
+    const Uint32* from = argb + static_cast<std::ptrdiff_t>(cut.sy + row) * pitch + cut.sx;
+    auto* to =
+        reinterpret_cast<Uint32*>(cut.out + static_cast<std::ptrdiff_t>(row) * output->pitch);
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i rgb_only = _mm_set1_epi32(0x00FF'FFFF);
+    for (; x + 4 <= cut.w; x += 4)
+      _mm_storeu_si128(
+          reinterpret_cast<__m128i*>(to + x),
+          _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), rgb_only));
+#endif
+    for (; x < cut.w; ++x) to[x] = from[x] & 0x00FF'FFFF;
+  }
   return true;
 }
 
@@ -313,6 +358,24 @@ bool blend_copy_matches_sdl(Uint32 format, std::string& why) {
       same = false;
     }
     if (!same) break;
+  }
+  // And an opaque copy, where it is drawn by hand.
+  if (same && format == SDL_PIXELFORMAT_RGB888) {
+    for (Uint32& p : under) p = random.next();
+    by_sdl.fill(under);
+    by_hand.fill(under);
+    const SDL_FRect dst{-3, 21, kSrc, kSrc};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopyF(by_sdl.renderer, texture, nullptr, &dst);
+    SDL_RenderFlush(by_sdl.renderer);
+    std::string where;
+    if (!copy_opaque(by_hand.renderer, by_hand.surface, pixels.data(), kSrc, kSrc, kSrc, dst) ||
+        !by_sdl.same_bytes(by_hand, where)) {
+      why = "an opaque copy: " + where;
+      same = false;
+    }
   }
   SDL_DestroyTexture(texture);
   return same;

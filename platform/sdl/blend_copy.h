@@ -45,10 +45,16 @@ class BlendSource {
 bool blend_copy(SDL_Renderer* renderer, SDL_Surface* output, const BlendSource& src,
                 const SDL_FRect& dst, SDL_Color mod);
 
-// Whether blend_copy gives SDL's bytes on outputs of that pixel format: random pixels of every
-// alpha under a few modulations, at places partly outside the output and within clip
-// rectangles, blended both ways and compared; why tells the first difference. Another SDL
-// version may round otherwise.
+// Copies a picture of w x h ARGB8888 pixels (rows pitch pixels apart) unblended and
+// unmodulated on an XRGB8888 output as SDL_RenderCopyF does in SDL_BLENDMODE_NONE; false,
+// having drawn nothing, where this cannot match it: the caller then draws with SDL.
+bool copy_opaque(SDL_Renderer* renderer, SDL_Surface* output, const Uint32* argb, int pitch, int w,
+                 int h, const SDL_FRect& dst);
+
+// Whether blend_copy (and copy_opaque) give SDL's bytes on outputs of that pixel format:
+// random pixels of every alpha under a few modulations, at places partly outside the output
+// and within clip rectangles, drawn both ways and compared; why tells the first difference.
+// Another SDL version may round otherwise.
 bool blend_copy_matches_sdl(Uint32 format, std::string& why);
 
 }  // namespace eng::sdl

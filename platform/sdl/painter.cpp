@@ -333,6 +333,14 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (stable) {
+    // A kept copy is moved into a streaming texture, whose pixels the painter can read where
+    // it draws the copy by hand.
+    if (SDL_Texture* readable = streaming_copy(w, h)) {
+      SDL_DestroyTexture(copy);
+      copy = readable;
+    }
+  }
   SDL_SetRenderTarget(renderer_, before);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   if (stable)
@@ -402,7 +410,7 @@ void Painter::draw_picture(const DrawItem& item, std::size_t index) {
       tex = copy;
       c.r = c.g = c.b = 255;
     }
-    if (kept && blend == SDL_BLENDMODE_BLEND && blend_by_hand(*kept, dst, c)) return;
+    if (kept && by_hand(*kept, dst, blend, c)) return;
   }
   SDL_SetTextureBlendMode(tex, blend);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
@@ -411,24 +419,45 @@ void Painter::draw_picture(const DrawItem& item, std::size_t index) {
   if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-bool Painter::blend_by_hand(Scaled& copy, const SDL_FRect& dst, SDL_Color c) {
-  // At full alpha SDL takes a blitter of another rounding.
-  if (!output_ || c.a == 255) return false;
-  if (!copy.by_hand) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(copy.texture, nullptr, nullptr, &w, &h);
-    std::vector<Uint32> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    bool read =
-        SDL_SetRenderTarget(renderer_, copy.texture) == 0 &&
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
-    SDL_SetRenderTarget(renderer_, before);
-    if (!read) return false;
-    copy.by_hand = std::make_unique<BlendSource>(argb.data(), w, h, w);
+SDL_Texture* Painter::streaming_copy(int w, int h) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!t) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
   }
-  if (!blend_copy(renderer_, output_, *copy.by_hand, dst, c)) return false;
-  ++blended_by_hand_;
-  return true;
+  bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_UnlockTexture(t);
+  if (read) return t;
+  SDL_DestroyTexture(t);
+  return nullptr;
+}
+
+bool Painter::by_hand(Scaled& copy, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color c) {
+  // Blended at full alpha SDL takes a blitter of another rounding.
+  if (!output_ || (blend == SDL_BLENDMODE_BLEND && c.a == 255)) return false;
+  void* pixels = nullptr;
+  int pitch = 0, w = 0, h = 0;
+  Uint32 format = 0;
+  SDL_QueryTexture(copy.texture, &format, nullptr, &w, &h);
+  if (format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) != 0)
+    return false;
+  const auto* argb = static_cast<const Uint32*>(pixels);
+  bool drawn = false;
+  if (blend == SDL_BLENDMODE_NONE) {
+    drawn = copy_opaque(renderer_, output_, argb, pitch / 4, w, h, dst);
+  } else {
+    if (!copy.by_hand) copy.by_hand = std::make_unique<BlendSource>(argb, w, h, pitch / 4);
+    drawn = blend_copy(renderer_, output_, *copy.by_hand, dst, c);
+  }
+  SDL_UnlockTexture(copy.texture);
+  if (drawn) ++blended_by_hand_;
+  return drawn;
 }
 
 void Painter::set_output(SDL_Surface* surface) {

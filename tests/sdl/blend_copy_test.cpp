@@ -1,6 +1,6 @@
-// Blending a faded copy by hand must give the bytes SDL's software renderer writes for the
-// same copy: random pictures and outputs, every alpha, colour modulations, places partly
-// outside the output, clip rectangles and viewports.
+// Blending a faded copy by hand, or copying an opaque one, must give the bytes SDL's software
+// renderer writes for the same copy: random pictures and outputs, every alpha, colour
+// modulations, places partly outside the output, clip rectangles and viewports.
 #include "platform/sdl/blend_copy.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +114,44 @@ TEST(BlendCopyTest, GivesSdlsBytesOverARandomTable) {
       SDL_DestroyTexture(texture);
     }
   }
+}
+
+TEST(BlendCopyTest, AnOpaqueCopyGivesSdlsBytes) {
+  std::mt19937 random(7);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  Canvas by_sdl(kW, kH, SDL_PIXELFORMAT_RGB888), by_hand(kW, kH, SDL_PIXELFORMAT_RGB888);
+  const int w = 37, h = 21;
+  std::vector<Uint32> pixels = picture(random, w, h, false);
+  SDL_Texture* texture =
+      SDL_CreateTexture(by_sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  ASSERT_NE(texture, nullptr);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  for (int i = 0; i < 300; ++i) {
+    SDL_FRect dst{static_cast<float>(any(-w - 3, kW + 3)) + static_cast<float>(any(-9, 9)) / 10,
+                  static_cast<float>(any(-h - 3, kH + 3)), float(w), float(h)};
+    SDL_Rect clip{any(-10, kW), any(-10, kH), any(0, kW), any(0, kH)};
+    SDL_Rect view{0, 0, kW, kH};
+    if (i % 5 == 2) view = {any(0, 20), any(0, 20), any(1, kW), any(1, kH)};
+    SCOPED_TRACE(testing::Message() << "case " << i << " at " << dst.x << "," << dst.y);
+    fill(by_sdl, random);
+    std::memcpy(by_hand.surface->pixels, by_sdl.surface->pixels,
+                static_cast<std::size_t>(by_sdl.surface->pitch) * kH);
+    for (Canvas* c : {&by_sdl, &by_hand}) {
+      SDL_RenderSetViewport(c->renderer, &view);
+      SDL_RenderSetClipRect(c->renderer, i % 2 ? &clip : nullptr);
+    }
+    SDL_RenderCopyF(by_sdl.renderer, texture, nullptr, &dst);
+    SDL_RenderFlush(by_sdl.renderer);
+    ASSERT_TRUE(
+        eng::sdl::copy_opaque(by_hand.renderer, by_hand.surface, pixels.data(), w, w, h, dst));
+    ASSERT_TRUE(same_bytes(by_sdl, by_hand));
+  }
+  SDL_DestroyTexture(texture);
+  Canvas argb(kW, kH);
+  EXPECT_FALSE(
+      eng::sdl::copy_opaque(argb.renderer, argb.surface, pixels.data(), w, w, h, {0, 0, 37, 21}))
+      << "onto ARGB8888 SDL copies as fast";
 }
 
 TEST(BlendCopyTest, LeavesWhatItCannotMatchToSdl) {
