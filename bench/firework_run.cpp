@@ -4,18 +4,29 @@
 // resident memory at the menu and in the lesson, and the share of a core the process used
 // over the firework's 7 s (from its start 2 s after the tap to the reload at 9 s) and over
 // the idle seconds after it.
+// With --offscreen N it paints N frames of a firework (three bursts of 120 sparks over the
+// lesson's background and a card, 60 frames a second, again and again) on an XRGB surface as
+// the window repaints them, without a display: a steady load to count instructions over
+// (valgrind --tool=callgrind); --sdl-blend leaves the sparks' blending to SDL.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/play_main.h"
 #include "cards/right_answer.h"
 #include "lesson/word_banks.h"
+#include "platform/data_root.h"
 #include "platform/engine.h"
+#include "platform/render/draw_list.h"
+#include "platform/sdl/painter.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/scenes.h"
 #include "state/game_manager.h"
@@ -66,9 +77,81 @@ void push_click(float x, float y) {
   }
 }
 
+eng::sdl::DrawItem picture(const char* what, eng::Rect r, eng::Color c = {1, 1, 1, 1}) {
+  eng::sdl::DrawItem item;
+  item.what = what;
+  item.rect = r;
+  item.color = c;
+  return item;
+}
+
+void firework_frame(double age, eng::sdl::DrawList& l) {
+  constexpr float kW = 800, kH = 480, kUnit = kH / 10;
+  eng::ParticleBurst burst;
+  burst.count = 120;
+  burst.speed = 4;
+  burst.lifetime = 3;
+  burst.colors = {{1, 0.2f, 0.2f, 1}, {1, 0.85f, 0.1f, 1}, {0.2f, 1, 0.3f, 1},
+                  {0.2f, 0.6f, 1, 1}, {1, 0.3f, 0.9f, 1},  {1, 1, 1, 1}};
+  const float size = eng::sdl::kParticleSize * kUnit;
+  l.items.clear();
+  l.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
+  l.items.push_back(picture("kards/kard5", {340.2f, 260.7f, 120.3f, 119.6f}));
+  for (int copy = 0; copy < 3; ++copy) {
+    for (int i = 0; i < eng::sdl::live_particles(burst, age); ++i) {
+      eng::sdl::Particle p = eng::sdl::particle_at(burst, {0, 2, 0}, age, i);
+      eng::Rect r{kW / 2 + p.at.x * kUnit - size / 2, kH / 2 - p.at.y * kUnit - size / 2, size,
+                  size};
+      if (r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= kW || r.y >= kH || p.color.a < 0.5f / 255)
+        continue;
+      l.items.push_back(picture("pp/spark", r, p.color));
+    }
+  }
+}
+
+int offscreen(int frames, bool sdl_blend) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!renderer) {
+    std::cerr << "firework_run: cannot draw off screen: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  eng::sdl::Assets assets(eng::data_root() / "assets");
+  {
+    eng::sdl::Painter painter(renderer, assets,
+                              [](const std::string& t) { std::cerr << "kidsums: " << t << '\n'; });
+    if (!sdl_blend) painter.set_output(surface);
+    eng::sdl::DrawList last, next;
+    std::vector<SDL_Rect> damage;
+    firework_frame(0, last);
+    painter.paint(last, "en");
+    long area = 0;
+    for (int f = 1; f <= frames; ++f) {
+      firework_frame(std::fmod(f / 60.0, 3.0), next);
+      painter.paint_changes(last, next, "en", damage);
+      SDL_RenderFlush(renderer);
+      for (const SDL_Rect& r : damage) area += long(r.w) * r.h;
+      std::swap(last, next);
+    }
+    std::printf(
+        "%d frames painted, %.1f %% of the output repainted a frame, %zu copies "
+        "drawn by hand\n",
+        frames, 100.0 * double(area) / frames / (800 * 480), painter.blended_by_hand());
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  SDL_Quit();
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--offscreen") == 0)
+    return offscreen(std::stoi(argv[2]), argc >= 4 && std::strcmp(argv[3], "--sdl-blend") == 0);
   eng::sdl::SdlBackend window({});
   eng::Engine engine(window);
   engine.random().seed(7);

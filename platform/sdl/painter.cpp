@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "platform/sdl/damage.h"
@@ -332,10 +333,18 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (stable) {
+    // A kept copy is moved into a streaming texture, whose pixels the painter can read where
+    // it draws the copy by hand.
+    if (SDL_Texture* readable = streaming_copy(w, h)) {
+      SDL_DestroyTexture(copy);
+      copy = readable;
+    }
+  }
   SDL_SetRenderTarget(renderer_, before);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   if (stable)
-    kept = &(scaled_[key] = {copy, long(w) * h, frame_, now_ms_});
+    kept = &(scaled_[key] = {copy, long(w) * h, frame_, now_ms_, nullptr});
   else
     passing_.push_back(copy);
   return copy;
@@ -388,25 +397,86 @@ void Painter::draw_picture(const DrawItem& item, std::size_t index) {
     // chosen class) is then drawn without changing its colour from item to item, which
     // would make the renderer map its blits afresh.
     SDL_Texture* copy = nullptr;
-    if (Scaled* kept = recent_copy(pic, w, h, c)) {
+    Scaled* kept = recent_copy(pic, w, h, c);
+    if (kept) {
       kept->used = frame_;
       kept->used_ms = now_ms_;
       copy = kept->texture;
     } else {
-      Scaled* made = nullptr;
-      copy = scaled(item.what, tex, w, h, c, made);
-      if (made) remember_copy(pic, w, h, c, made);
+      copy = scaled(item.what, tex, w, h, c, kept);
+      if (kept) remember_copy(pic, w, h, c, kept);
     }
     if (copy) {
       tex = copy;
       c.r = c.g = c.b = 255;
     }
+    if (kept && by_hand(*kept, dst, blend, c)) return;
   }
   SDL_SetTextureBlendMode(tex, blend);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
   if (blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* Painter::streaming_copy(int w, int h) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!t) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_UnlockTexture(t);
+  if (read) return t;
+  SDL_DestroyTexture(t);
+  return nullptr;
+}
+
+bool Painter::by_hand(Scaled& copy, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color c) {
+  // Blended at full alpha SDL takes a blitter of another rounding.
+  if (!output_ || (blend == SDL_BLENDMODE_BLEND && c.a == 255)) return false;
+  void* pixels = nullptr;
+  int pitch = 0, w = 0, h = 0;
+  Uint32 format = 0;
+  SDL_QueryTexture(copy.texture, &format, nullptr, &w, &h);
+  if (format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_LockTexture(copy.texture, nullptr, &pixels, &pitch) != 0)
+    return false;
+  const auto* argb = static_cast<const Uint32*>(pixels);
+  bool drawn = false;
+  if (blend == SDL_BLENDMODE_NONE) {
+    drawn = copy_opaque(renderer_, output_, argb, pitch / 4, w, h, dst);
+  } else {
+    if (!copy.by_hand) copy.by_hand = std::make_unique<BlendSource>(argb, w, h, pitch / 4);
+    drawn = blend_copy(renderer_, output_, *copy.by_hand, dst, c);
+  }
+  SDL_UnlockTexture(copy.texture);
+  if (drawn) ++blended_by_hand_;
+  return drawn;
+}
+
+void Painter::set_output(SDL_Surface* surface) {
+  output_ = nullptr;
+  if (!surface || !software_) return;
+  // Checked once for each pixel format: the probe gives the same answer every time.
+  static std::mutex checked_mutex;
+  static std::map<Uint32, bool> checked;
+  std::lock_guard lock(checked_mutex);
+  Uint32 format = surface->format->format;
+  auto it = checked.find(format);
+  if (it == checked.end()) {
+    std::string why;
+    it = checked.emplace(format, blend_copy_matches_sdl(format, why)).first;
+    if (!it->second)
+      log_("faded pictures are blended by SDL: blending them by hand differs on " +
+           std::string(SDL_GetPixelFormatName(format)) + " (" + why + ")");
+  }
+  if (it->second) output_ = surface;
 }
 
 void Painter::draw_item(const DrawItem& item, std::size_t index, LangCode lang) {

@@ -11,12 +11,14 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/sdl/assets.h"
+#include "platform/sdl/blend_copy.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/text_renderer.h"
 
@@ -56,9 +58,15 @@ class Painter {
   // Drops every texture (after the renderer lost them).
   void forget_textures();
   void set_clock(ClockFn clock) { clock_ = std::move(clock); }
+  // The surface the software renderer draws on (null: unknown): faded copies of pictures are
+  // then blended on it by hand, and opaque ones copied, where that gives SDL's bytes on its
+  // pixel format.
+  void set_output(SDL_Surface* surface);
   // Scaled copies of pictures kept (on the software renderer), and the pictures kept.
   std::size_t scaled_copies() const { return scaled_.size(); }
   std::size_t pictures_kept() const;
+  // Copies drawn by hand so far.
+  std::size_t blended_by_hand() const { return blended_by_hand_; }
 
  private:
   struct TextBlock {
@@ -71,6 +79,7 @@ class Painter {
     long pixels = 0;
     std::uint64_t used = 0;
     std::uint64_t used_ms = 0;
+    std::unique_ptr<BlendSource> by_hand;  // its pixels, laid out when first blended by hand
   };
   // A kept copy of a picture, by its size and its colour (not its alpha: the copies have none
   // of their own).
@@ -112,6 +121,10 @@ class Painter {
   // The size a picture is drawn at on the software renderer when it differs from its own.
   bool scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h);
   void draw_picture(const DrawItem& item, std::size_t index);
+  // Draws a kept copy by hand, opaque or blended with the alpha c.a; false: SDL is to draw it.
+  bool by_hand(Scaled& copy, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color c);
+  // The render target, just drawn, as a streaming texture; null where that fails.
+  SDL_Texture* streaming_copy(int w, int h);
   // The copy of a picture at that size and tint; kept gets it when it is kept for later frames.
   SDL_Texture* scaled(const std::string& path, SDL_Texture* tex, int w, int h, SDL_Color tint,
                       Scaled*& kept);
@@ -146,6 +159,8 @@ class Painter {
   // The software renderer scales pictures slowly: a picture drawn at the same size frame after
   // frame is scaled once into a copy of that size (the last use kept for each).
   bool software_ = false;
+  SDL_Surface* output_ = nullptr;  // set where blending by hand matches SDL
+  std::size_t blended_by_hand_ = 0;
   std::map<std::string, Scaled> scaled_;
   std::map<std::string, std::uint64_t> sizes_seen_;  // (picture, size) -> last frame drawn
   std::vector<SDL_Texture*> passing_;  // copies of sizes not seen before, for this frame only

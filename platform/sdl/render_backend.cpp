@@ -69,6 +69,7 @@ void SdlRenderBackend::make_canvas() {
   // What the renderer itself has to say (a missing font or picture file) goes to stderr.
   painter_ = std::make_unique<Painter>(
       renderer_, assets_, [](const std::string& t) { std::cerr << "kidsums: " << t << '\n'; });
+  painter_->set_output(canvas_);
 }
 
 void SdlRenderBackend::paint() {

@@ -104,14 +104,16 @@ void SdlBackend::make_software_renderer() {
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
-  if (SDL_Surface* surface = SDL_GetWindowSurface(window_))
-    renderer_ = SDL_CreateSoftwareRenderer(surface);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface) renderer_ = SDL_CreateSoftwareRenderer(surface);
   on_surface_ = renderer_ != nullptr;
   // Where the window has no surface of its own, SDL's software renderer for the window.
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_)
+  if (renderer_) {
     painter_ =
         std::make_unique<Painter>(renderer_, assets_, [this](const std::string& t) { notice(t); });
+    if (on_surface_) painter_->set_output(surface);
+  }
   dirty_ = true;
 }
 

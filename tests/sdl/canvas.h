@@ -12,9 +12,10 @@ namespace sdl_support {
 struct Canvas {
   SDL_Surface* surface;
   SDL_Renderer* renderer;
-  Canvas(int w, int h) {
+  // ARGB8888 as the off-screen renderer draws; a window's surface is mostly RGB888.
+  Canvas(int w, int h, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     renderer = SDL_CreateSoftwareRenderer(surface);
   }
   Canvas(const Canvas&) = delete;

@@ -4,6 +4,7 @@
 // Large pictures not drawn for a while are released and read again when drawn.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "platform/data_root.h"
@@ -306,10 +307,11 @@ TEST(DamageRectsTest, EveryDamagedTileIsCoveredAndOnlyCloseOnesAreJoined) {
   }
 }
 
-// A firework as the window draws it, frame by frame: two bursts fired at the same point fly
-// out over a background and a card, fade, and drop out of the list where they leave the
-// output, so that the sparks behind them move up a place in the list.
-TEST(PartialRepaintTest, AFireworkRepaintedFrameByFrameEqualsWholeRepaints) {
+// A firework as the window draws it at one moment: bursts fired at the same point fly out
+// over a background and a card, fade, and drop out of the list where they leave the output, so
+// that the sparks behind them move up a place in the list.
+namespace {
+DrawList firework_frame(double age, int bursts) {
   eng::ParticleBurst burst;
   burst.count = 120;
   burst.speed = 4;
@@ -317,34 +319,72 @@ TEST(PartialRepaintTest, AFireworkRepaintedFrameByFrameEqualsWholeRepaints) {
   burst.colors = {{1, 0.2f, 0.2f, 1}, {1, 0.85f, 0.1f, 1}, {0.2f, 1, 0.3f, 1},
                   {0.2f, 0.6f, 1, 1}, {1, 0.3f, 0.9f, 1},  {1, 1, 1, 1}};
   const float unit = kH / 10.f, size = 0.25f * unit;
-  auto frame = [&](double age) {
-    DrawList l;
-    l.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
-    l.items.push_back(picture("kards/kard5", {340.2f, 260.7f, 120.3f, 119.6f}));
-    for (int copy = 0; copy < 2; ++copy) {
-      for (int i = 0; i < eng::sdl::live_particles(burst, age); ++i) {
-        eng::sdl::Particle p = eng::sdl::particle_at(burst, {0, 2, 0}, age, i);
-        eng::Rect r{kW / 2.f + p.at.x * unit - size / 2, kH / 2.f - p.at.y * unit - size / 2, size,
-                    size};
-        if (r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= kW || r.y >= kH) continue;
-        l.items.push_back(picture("pp/spark", r, p.color));
-      }
+  DrawList l;
+  l.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
+  l.items.push_back(picture("kards/kard5", {340.2f, 260.7f, 120.3f, 119.6f}));
+  for (int copy = 0; copy < bursts; ++copy) {
+    for (int i = 0; i < eng::sdl::live_particles(burst, age); ++i) {
+      eng::sdl::Particle p = eng::sdl::particle_at(burst, {0, 2, 0}, age, i);
+      eng::Rect r{kW / 2.f + p.at.x * unit - size / 2, kH / 2.f - p.at.y * unit - size / 2, size,
+                  size};
+      if (r.x + r.w <= 0 || r.y + r.h <= 0 || r.x >= kW || r.y >= kH) continue;
+      l.items.push_back(picture("pp/spark", r, p.color));
     }
-    return l;
-  };
+  }
+  return l;
+}
+}  // namespace
+
+TEST(PartialRepaintTest, AFireworkRepaintedFrameByFrameEqualsWholeRepaints) {
   eng::sdl::Assets assets(eng::data_root() / "assets");
   Canvas canvas(kW, kH);
   Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
-  DrawList last = frame(0);
+  DrawList last = firework_frame(0, 2);
   painter.paint(last, "en");
   std::vector<SDL_Rect> damage;
   for (double age = 0.02; age < 3; age += 0.25) {
     SCOPED_TRACE("age " + std::to_string(age));
-    DrawList next = frame(age);
+    DrawList next = firework_frame(age, 2);
     painter.paint_changes(last, next, "en", damage);
     EXPECT_FALSE(damage.empty());
     ASSERT_EQ(differing(canvas.pixels(), painted_whole(next)), 0u);
     last = std::move(next);
+  }
+}
+
+// The sparks blended by hand on the output surface, frame by frame as the window repaints
+// them (its XRGB surface) and as the off-screen renderer draws them whole (ARGB): every byte
+// as SDL's own blending gives it.
+TEST(PartialRepaintTest, AFireworkBlendedByHandEqualsSdlsBlendingFrameByFrame) {
+  eng::sdl::Assets assets(eng::data_root() / "assets");
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    const bool partial = format == SDL_PIXELFORMAT_RGB888;
+    Canvas by_hand(kW, kH, format), by_sdl(kW, kH, format);
+    Painter hand(by_hand.renderer, assets, [](const std::string& t) { FAIL() << t; });
+    Painter sdl(by_sdl.renderer, assets, [](const std::string& t) { FAIL() << t; });
+    hand.set_output(by_hand.surface);
+    DrawList last = firework_frame(0, 3);
+    hand.paint(last, "en");
+    sdl.paint(last, "en");
+    std::vector<SDL_Rect> damage;
+    for (double age = 0.01; age < 3.1; age += 1 / 60.0) {
+      SCOPED_TRACE("age " + std::to_string(age));
+      DrawList next = firework_frame(age, 3);
+      for (auto [painter, canvas] : {std::pair{&hand, &by_hand}, std::pair{&sdl, &by_sdl}}) {
+        if (partial)
+          painter->paint_changes(last, next, "en", damage);
+        else
+          painter->paint(next, "en");
+        SDL_RenderFlush(canvas->renderer);
+      }
+      ASSERT_EQ(std::memcmp(by_hand.surface->pixels, by_sdl.surface->pixels,
+                            static_cast<std::size_t>(by_sdl.surface->pitch) * kH),
+                0);
+      last = std::move(next);
+    }
+    EXPECT_GT(hand.blended_by_hand(), 10000u) << "the sparks went through SDL";
+    EXPECT_EQ(sdl.blended_by_hand(), 0u);
   }
 }
 
