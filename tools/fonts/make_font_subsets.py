@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Cuts the browser's font subsets out of the full Noto fonts.
+"""Cuts the font subsets the game ships out of the full Noto fonts.
 
     make_font_subsets.py GLYPHS OUTDIR
 
