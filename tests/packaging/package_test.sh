@@ -2,8 +2,8 @@
 # The Debian package as a user gets it: CPack makes it from this build, dpkg-deb unpacks it into
 # a scratch folder (no root needed), and the unpacked program draws the menu off screen with its
 # data found beside it, the same picture as the build tree's program draws from the sources.
-# Its control data names runtime packages only, its menu entry and AppStream data validate, and
-# lintian finds no error.
+# Its control data names runtime packages only, its menu entry and AppStream data validate, its
+# own font subsets draw a Japanese menu with fontconfig left out, and lintian finds no error.
 # Usage: package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 source=$2
@@ -59,6 +59,20 @@ draw sources "$build/app/kidsums" "$source" || fail "the build's program: $(tail
 grep -q '"missing"' "$scratch/unpacked.trace" && fail "resources missing: $(grep '"missing"' "$scratch/unpacked.trace")"
 cmp -s "$scratch/unpacked/menu.png" "$scratch/sources/menu.png" ||
   fail "the unpacked tree's menu differs from the sources' menu"
+
+# The font subsets it ships draw the menu where the system's fonts are left out.
+for face in latin arabic cjk_sc cjk_jp cjk_kr; do
+  for weight in "" _bold; do
+    ls "$share/kidsums/assets/fonts/$face$weight".* >/dev/null 2>&1 || fail "no font subset $face$weight"
+  done
+done
+sed 's/"en-US"/"ja-JP"/' "$scratch/menu.jsonl" >"$scratch/menu_ja.jsonl"
+mkdir -p "$scratch/bundled"
+unset KIDSUMS_ROOT
+KIDSUMS_FONTS=bundled "$root/usr/bin/kidsums" --render "$scratch/bundled" "$scratch/menu_ja.jsonl" \
+  >"$scratch/bundled.trace" 2>&1 || fail "the unpacked program with its own fonts"
+grep -q "no font for" "$scratch/bundled.trace" && fail "$(grep "no font for" "$scratch/bundled.trace")"
+[ -s "$scratch/bundled/menu.png" ] || fail "no Japanese menu drawn with the game's own fonts"
 
 # lintian's errors fail the test; its warnings are printed.
 if ! lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1; then

@@ -64,8 +64,10 @@ function(kidsums_font_subsets target outdir)
   add_custom_command(
     OUTPUT ${glyphs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
-    # The game's data from the sources: the banks and the scenes' texts.
+    # The game's data from the sources: the banks and the scenes' texts. A sanitized build's
+    # tool runs with the leak suppressions of its tests.
     COMMAND ${CMAKE_COMMAND} -E env KIDSUMS_ROOT=${PROJECT_SOURCE_DIR}
+            LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp
             ${S_RUN} $<TARGET_FILE:kidsums_glyphs> ${kidsums_full_fonts} > ${glyphs}.new
     COMMAND ${KIDSUMS_FONT_PYTHON} ${script} ${glyphs}.new ${outdir}
     COMMAND ${CMAKE_COMMAND} -E rename ${glyphs}.new ${glyphs}
