@@ -1,9 +1,9 @@
 // kidsums_glyphs FONTS...: which characters each bundled font subset must hold. For every
-// display language it lays out every text the game shows (app/game_texts.h) as the browser
+// display language it lays out every text the game shows (app/game_texts.h) as the game
 // will, picking each character's face from the full Noto fonts named on the command line
 // (FACE_WEIGHT=FILE[:INDEX], such as cjk_jp_bold=/usr/share/fonts/.../NotoSansCJK-Bold.ttc:0),
 // and prints one line per subset: its file name, the full font's file and index, and the
-// characters in hexadecimal. tools/web/make_font_subsets.py cuts the subsets from that.
+// characters in hexadecimal. tools/fonts/make_font_subsets.py cuts the subsets from that.
 #include <iostream>
 #include <map>
 #include <set>
@@ -37,10 +37,16 @@ int main(int argc, char** argv) {
     std::string name = eng::sdl::bundled_name(face, bold);
     return name.substr(0, name.rfind('.'));
   };
-  FontBook book([&](Face face, bool bold) {
+  FontBook::Sources sources;
+  sources.system = [&](Face face, bool bold) {
     auto it = full.find(stem(face, bold));
-    return it == full.end() ? FontBook::File{} : it->second;
-  });
+    if (it == full.end()) return FontBook::File{};
+    FontBook::File f = it->second;
+    f.family = eng::sdl::family_of(face);
+    return f;
+  };
+  sources.log = [](const std::string& text) { std::cerr << "kidsums_glyphs: " << text << '\n'; };
+  FontBook book(std::move(sources));
   std::map<std::pair<Face, bool>, std::set<char32_t>> needed;
   for (DisplayLanguage lang : kAllLanguages)
     for (const std::string& text : game_texts(lang))
@@ -54,8 +60,9 @@ int main(int argc, char** argv) {
     for (bool bold : {false, true}) {
       Face face = static_cast<Face>(f);
       const FontBook::File& file = book.file(face, bold);
-      if (file.path.empty()) {
-        std::cerr << "kidsums_glyphs: no full font given for " << stem(face, bold) << '\n';
+      // Not the subsets the list is for: the full font must be there.
+      if (file.path.empty() || file.bundled) {
+        std::cerr << "kidsums_glyphs: no full font for " << stem(face, bold) << '\n';
         return 2;
       }
       std::cout << eng::sdl::bundled_name(face, bold) << ' ' << file.path << ' ' << file.index;

@@ -4,39 +4,16 @@
 
 # kidsums_glyphs runs under node at build time: it reads the full fonts and the game's data
 # straight from the disk. Debian's node has a fetch() that emscripten's loader mistakes for a
-# browser's; it is switched off.
-add_executable(kidsums_glyphs ${PROJECT_SOURCE_DIR}/app/font_glyphs.cpp)
-target_link_libraries(kidsums_glyphs PRIVATE kidsums_app)
+# browser's; it is switched off. The browser has no other fonts: the subsets must be made.
 target_link_options(kidsums_glyphs PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
-
-set(noto /usr/share/fonts)
-set(full_fonts
-  latin=${noto}/truetype/noto/NotoSans-Regular.ttf
-  latin_bold=${noto}/truetype/noto/NotoSans-Bold.ttf
-  arabic=${noto}/truetype/noto/NotoSansArabic-Regular.ttf
-  arabic_bold=${noto}/truetype/noto/NotoSansArabic-Bold.ttf
-  cjk_jp=${noto}/opentype/noto/NotoSansCJK-Regular.ttc:0
-  cjk_jp_bold=${noto}/opentype/noto/NotoSansCJK-Bold.ttc:0
-  cjk_kr=${noto}/opentype/noto/NotoSansCJK-Regular.ttc:1
-  cjk_kr_bold=${noto}/opentype/noto/NotoSansCJK-Bold.ttc:1
-  cjk_sc=${noto}/opentype/noto/NotoSansCJK-Regular.ttc:2
-  cjk_sc_bold=${noto}/opentype/noto/NotoSansCJK-Bold.ttc:2)
+kidsums_font_subsets_possible(can_cut why_not)
+if(NOT can_cut)
+  message(FATAL_ERROR "The browser edition draws with the game's own font subsets: ${why_not}")
+endif()
 set(fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
-# Debian's Python, which python3-fonttools is installed for (a python3 earlier on the PATH may
-# be another).
+kidsums_font_subsets(kidsums_font_subsets ${fonts_dir}/subsets RUN node --no-experimental-fetch)
+# Debian's Python, which emscripten's file packager runs with.
 set(debian_python /usr/bin/python3)
-file(GLOB_RECURSE game_data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lesson/banks/*.json)
-add_custom_command(
-  OUTPUT ${fonts_dir}/glyphs.txt
-  COMMAND ${CMAKE_COMMAND} -E env KIDSUMS_ROOT=${PROJECT_SOURCE_DIR}
-          node --no-experimental-fetch $<TARGET_FILE:kidsums_glyphs> ${full_fonts} > ${fonts_dir}/glyphs.txt.new
-  COMMAND ${CMAKE_COMMAND} -E rename ${fonts_dir}/glyphs.txt.new ${fonts_dir}/glyphs.txt
-  COMMAND ${debian_python} ${PROJECT_SOURCE_DIR}/tools/web/make_font_subsets.py ${fonts_dir}/glyphs.txt
-          ${fonts_dir}/subsets
-  DEPENDS kidsums_glyphs ${game_data} ${PROJECT_SOURCE_DIR}/tools/web/make_font_subsets.py
-  COMMENT "Cutting the font subsets"
-  VERBATIM)
-add_custom_target(kidsums_font_subsets DEPENDS ${fonts_dir}/glyphs.txt)
 
 # The game's data in the module's file system under /kidsums, which platform/web/pre.js names
 # as the data folder, in two packages: what the menu shows (its pictures and the banner, the
@@ -99,7 +76,7 @@ target_link_libraries(kidsums_web PRIVATE kidsums_app kidsums_web_shell)
 add_dependencies(kidsums_web kidsums_font_subsets kidsums_later_data)
 set_target_properties(kidsums_web PROPERTIES OUTPUT_NAME kidsums
   RUNTIME_OUTPUT_DIRECTORY ${web_out}
-  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/platform/web/pre.js;${fonts_dir}/glyphs.txt;${asset_files}")
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/platform/web/pre.js;${CMAKE_CURRENT_BINARY_DIR}/kidsums_font_subsets.txt;${asset_files}")
 target_link_options(kidsums_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_kidsums_probe,_kidsums_wake

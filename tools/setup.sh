@@ -9,7 +9,7 @@ play=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfribidi-dev libunibreak-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk libsqlite3-dev
 )
-package=(dpkg-dev lintian desktop-file-utils appstream)
+package=(dpkg-dev lintian desktop-file-utils appstream python3-fonttools)  # the font subsets too
 test=(
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,9 +1,9 @@
 #include "platform/sdl/fonts.h"
 
-#include "platform/sdl/assets.h"
-#ifdef KIDSUMS_BUNDLED_FONTS
+#include <cstdlib>
+
 #include "platform/data_root.h"
-#endif
+#include "platform/sdl/assets.h"
 
 namespace eng::sdl {
 
@@ -135,19 +135,56 @@ void FontBook::close_fonts() {
   fonts_.clear();
 }
 
+namespace {
+
+// SDL_ttf counts its starts: the one a probe makes ends with it.
+void open_probe(FontBook::File& f) {
+  if (f.path.empty() || TTF_Init() != 0) return;
+  SDL_RWops* in = asset_reader().open(f.path);
+  f.probe = in ? TTF_OpenFontIndexRW(in, 1, 16, f.index) : nullptr;
+  if (!f.probe) TTF_Quit();
+}
+
+void release(FontBook::File& f) {
+  if (f.probe) {
+    TTF_CloseFont(f.probe);
+    TTF_Quit();
+    f.probe = nullptr;
+  }
+#ifdef KIDSUMS_FONTCONFIG
+  if (f.chars) FcCharSetDestroy(f.chars);
+  f.chars = nullptr;
+#endif
+}
+
+bool knows_chars(const FontBook::File& f) {
+#ifdef KIDSUMS_FONTCONFIG
+  if (f.chars) return true;
+#endif
+  return f.probe != nullptr;
+}
+
+}  // namespace
+
 FontBook::~FontBook() {
   close_fonts();
-  for (auto& f : files_) {
-    if (!f) continue;
-#ifdef KIDSUMS_BUNDLED_FONTS
-    if (f->probe) {
-      TTF_CloseFont(f->probe);
-      TTF_Quit();  // the one TTF_Init of the probe
-    }
-#else
-    if (f->chars) FcCharSetDestroy(f->chars);
+  for (auto& f : files_)
+    if (f) release(*f);
+}
+
+void FontBook::log(const std::string& text) const {
+  if (sources_.log) sources_.log(text);
+}
+
+FontBook::Sources FontBook::default_sources(LogFn log) {
+  Sources s;
+#ifdef KIDSUMS_FONTCONFIG
+  const char* fonts = std::getenv("KIDSUMS_FONTS");
+  if (!fonts || std::string_view(fonts) != "bundled") s.system = fontconfig_file;
 #endif
-  }
+  s.bundled = data_root() / "assets" / "fonts";
+  s.log = std::move(log);
+  return s;
 }
 
 const FontBook::File& FontBook::file(Face face, bool bold) {
@@ -156,30 +193,37 @@ const FontBook::File& FontBook::file(Face face, bool bold) {
   return *slot;
 }
 
-#ifdef KIDSUMS_BUNDLED_FONTS
 FontBook::File FontBook::find_file(Face face, bool bold) {
-  File f;
-  if (locate_) {
-    f = locate_(face, bold);
-  } else {
-    f.path = (data_root() / "assets" / "fonts" / bundled_name(face, bold)).string();
-    f.family = family_of(face);
+  std::string what = std::string(family_of(face)) + (bold ? " Bold" : "");
+  std::string refused;  // why the system's font is not drawn with
+  if (sources_.system) {
+    File f = sources_.system(face, bold);
+    if (!f.path.empty() && f.family == family_of(face)) {
+      if (!knows_chars(f)) open_probe(f);
+      if (knows_chars(f)) return f;
+    }
+    refused = f.path.empty()                ? "the system has no font of it"
+              : f.family != family_of(face) ? "the system offers " + f.family + " in its place"
+                                            : "the system's " + f.path + " cannot be read";
+    release(f);
   }
-  // SDL_ttf counts its starts: this one ends with the probe.
-  if (!f.path.empty() && TTF_Init() == 0) {
-    f.probe = TTF_OpenFontIndex(f.path.c_str(), 16, f.index);
-    if (!f.probe) TTF_Quit();
+  File b;
+  b.path = (sources_.bundled / bundled_name(face, bold)).string();
+  b.family = family_of(face);
+  b.bundled = true;
+  open_probe(b);
+  if (b.probe) {
+    if (!refused.empty()) log(what + ": " + refused + "; drawn with the game's own " + b.path);
+    return b;
   }
-  return f;
+  log("no font for " + what + ": " + (refused.empty() ? "" : refused + ", and ") + b.path +
+      " cannot be read (" + TTF_GetError() + "); other faces draw what they can of it");
+  return File{};
 }
 
-bool FontBook::has_char(Face face, bool bold, char32_t c) {
-  const File& f = file(face, bold);
-  return f.probe && TTF_GlyphIsProvided32(f.probe, static_cast<Uint32>(c));
-}
-#else
-FontBook::File FontBook::find_file(Face face, bool bold) {
-  File f;
+#ifdef KIDSUMS_FONTCONFIG
+FontBook::File fontconfig_file(Face face, bool bold) {
+  FontBook::File f;
   FcInit();
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family_of(face)));
@@ -200,8 +244,11 @@ FontBook::File FontBook::find_file(Face face, bool bold) {
     int index = 0;
     if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
       f.path = reinterpret_cast<const char*>(path);
-    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
-      f.family = reinterpret_cast<const char*>(family);
+    // A font has its family under several names (one per language): the face's own counts.
+    for (int n = 0; FcPatternGetString(match, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+      if (n == 0 || std::string_view(reinterpret_cast<const char*>(family)) == family_of(face))
+        f.family = reinterpret_cast<const char*>(family);
+    }
     if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) f.index = index;
     if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch)
       f.chars = FcCharSetCopy(chars);
@@ -210,12 +257,15 @@ FontBook::File FontBook::find_file(Face face, bool bold) {
   FcPatternDestroy(pat);
   return f;
 }
+#endif
 
 bool FontBook::has_char(Face face, bool bold, char32_t c) {
   const File& f = file(face, bold);
-  return f.chars && FcCharSetHasChar(f.chars, static_cast<FcChar32>(c));
-}
+#ifdef KIDSUMS_FONTCONFIG
+  if (f.chars) return FcCharSetHasChar(f.chars, static_cast<FcChar32>(c));
 #endif
+  return f.probe && TTF_GlyphIsProvided32(f.probe, static_cast<Uint32>(c));
+}
 
 std::vector<Face> FontBook::faces_for(std::u32string_view text, LangCode lang, bool bold) {
   std::size_t n = text.size();
@@ -260,6 +310,11 @@ TTF_Font* FontBook::font(Face face, bool bold, int size) {
 
 std::optional<char32_t> first_uncovered(LangCode lang, std::string_view utf8, bool bold) {
   static FontBook book;  // only look-ups: it opens no SDL_ttf font for drawing
+  return first_uncovered(book, lang, utf8, bold);
+}
+
+std::optional<char32_t> first_uncovered(FontBook& book, LangCode lang, std::string_view utf8,
+                                        bool bold) {
   std::u32string text = utf8_to_u32(utf8);
   std::vector<Face> faces = book.faces_for(text, lang, bold);
   for (std::size_t i = 0; i < text.size(); ++i)

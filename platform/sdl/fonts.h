@@ -1,15 +1,20 @@
 // Fonts for the display languages: which face a character needs (by its script and the
-// display language), where fontconfig finds that face (in the browser, which has no
-// fontconfig: the subset of it bundled under assets/fonts/), which characters it provides, and
-// the SDL_ttf fonts opened from it, cached per file and size.
+// display language), which file draws that face, which characters it provides, and the SDL_ttf
+// fonts opened from it, cached per file and size.
+//
+// A face's file is the system's font of the face's family, as fontconfig finds it (where the
+// game is built with fontconfig), else the subset of it that the game ships under
+// assets/fonts/ (cut from the same Noto fonts, holding the characters the game's texts use):
+// Android and the browser have no fontconfig, and a desktop may lack a family (Noto CJK).
 #pragma once
 
 #include <SDL_ttf.h>
-#ifndef KIDSUMS_BUNDLED_FONTS
+#ifdef KIDSUMS_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -61,20 +66,28 @@ class FontBook {
     std::string path;
     int index = 0;  // the face within a collection (.ttc)
     std::string family;
-#ifdef KIDSUMS_BUNDLED_FONTS
+    bool bundled = false;       // the game's own subset
     TTF_Font* probe = nullptr;  // opened once to ask which characters it has
-#else
-    FcCharSet* chars = nullptr;
+#ifdef KIDSUMS_FONTCONFIG
+    FcCharSet* chars = nullptr;  // what fontconfig says it has, in place of a probe
 #endif
   };
-
-  FontBook() = default;
-#ifdef KIDSUMS_BUNDLED_FONTS
-  // Where a face's font file is, instead of its bundled subset: the full fonts that the
-  // subsets are made from.
+  // The system's font file of a face; path empty when there is none. Its family must be the
+  // face's for the book to take it.
   using Locate = std::function<File(Face face, bool bold)>;
-  explicit FontBook(Locate locate) : locate_(std::move(locate)) {}
-#endif
+  using LogFn = std::function<void(const std::string&)>;
+
+  struct Sources {
+    Locate system;                  // none: only the bundled subsets
+    std::filesystem::path bundled;  // the subsets' folder
+    LogFn log;                      // told once of each face drawn from a subset or not at all
+  };
+  // Fontconfig where the game is built with it, then the subsets under the data folder's
+  // assets/fonts/; KIDSUMS_FONTS=bundled in the environment leaves fontconfig out.
+  static Sources default_sources(LogFn log = {});
+
+  FontBook() : FontBook(default_sources()) {}
+  explicit FontBook(Sources sources) : sources_(std::move(sources)) {}
   ~FontBook();
   FontBook(const FontBook&) = delete;
   FontBook& operator=(const FontBook&) = delete;
@@ -95,17 +108,25 @@ class FontBook {
 
  private:
   File find_file(Face face, bool bold);
+  void log(const std::string& text) const;
 
-#ifdef KIDSUMS_BUNDLED_FONTS
-  Locate locate_;
-#endif
+  Sources sources_;
   std::array<std::optional<File>, 2 * kFaceCount> files_;
   std::map<std::tuple<int, int>, TTF_Font*> fonts_;  // (face slot, size)
 };
 
+#ifdef KIDSUMS_FONTCONFIG
+// The font fontconfig matches to a face's family, language and weight, whatever its family
+// (fontconfig hands out another family when the face's is not installed).
+FontBook::File fontconfig_file(Face face, bool bold);
+#endif
+
 // The first character of a text that the font chosen for it in that display language does
-// not provide (blanks and line breaks need no glyph), or none.
+// not provide (blanks and line breaks need no glyph), or none: with the fonts of a default
+// book, or of the book given.
 std::optional<char32_t> first_uncovered(LangCode lang, std::string_view utf8, bool bold = false);
+std::optional<char32_t> first_uncovered(FontBook& book, LangCode lang, std::string_view utf8,
+                                        bool bold);
 // Whether every character of the text is drawn with a real glyph, regular and bold.
 bool font_covers(LangCode lang, std::string_view utf8);
 

@@ -50,7 +50,8 @@ Align start_aligned(const DrawItem& item, LangCode lang) {
   return Align::Left;
 }
 
-TextRenderer::TextRenderer(LogFn log) : log_(std::move(log)) {
+TextRenderer::TextRenderer(LogFn log)
+    : log_(std::move(log)), fonts_(FontBook::default_sources(log_)) {
   ttf_ = TTF_Init() == 0;
   if (!ttf_) log_(std::string("cannot start SDL_ttf: ") + TTF_GetError() + "; texts are not drawn");
 }

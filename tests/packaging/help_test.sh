@@ -20,11 +20,11 @@ man="$(sed 's/\\-/-/g' "$manpage")"
 
 [ -n "$parsed" ] || fail "no flag found in $source/app"
 for flag in $parsed; do
-  printf '%s\n' "$listed" | grep -qxF -- "$flag" || fail "$flag is parsed but --help has no line for it"
-  printf '%s\n' "$man" | grep -qE -- "^\.B.*(^|[ \"])$flag([ \"]|\$)" ||
+  grep -qxF -- "$flag" <<<"$listed" || fail "$flag is parsed but --help has no line for it"
+  grep -qE -- "^\.B.*(^|[ \"])$flag([ \"]|\$)" <<<"$man" ||
     fail "$flag is parsed but the manual page does not describe it"
 done
 for flag in $listed; do
-  printf '%s\n' "$parsed" | grep -qxF -- "$flag" || fail "--help lists $flag, which nothing parses"
+  grep -qxF -- "$flag" <<<"$parsed" || fail "--help lists $flag, which nothing parses"
 done
 exit $status

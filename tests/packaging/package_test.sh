@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: CPack makes it from this build, dpkg-deb unpacks it into
 # a scratch folder (no root needed), and the unpacked program draws the menu off screen with its
-# data found beside it, the same picture as the build tree's program draws from the sources.
-# Its control data names runtime packages only, its menu entry and AppStream data validate, and
-# lintian finds no error.
-# Usage: package_test.sh BUILD_DIR SOURCE_DIR
+# data found beside it, the same picture as the build tree's program draws from its data (the
+# sources' assets and banks, and the font subsets it cut).
+# Its control data names runtime packages only, its menu entry and AppStream data validate, its
+# own font subsets draw a Japanese menu with fontconfig left out, and lintian finds no error.
+# Usage: package_test.sh BUILD_DIR
 set -euo pipefail
-build=$1 source=$2
+build=$1
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 status=0
@@ -22,8 +23,13 @@ dpkg-deb -x "$deb" "$root"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for want in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libfribidi0 \
-  libfontconfig1 fonts-noto-core fonts-noto-cjk; do
+wanted=(libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libfribidi0
+  fonts-noto-core fonts-noto-cjk)
+# A build without fontconfig (KIDSUMS_FONTCONFIG=OFF) draws with its own fonts alone.
+# Read whole before grep -q ends early: a cut pipe would fail the line under pipefail.
+needed="$(objdump -p "$root/usr/bin/kidsums")"
+if grep -q 'NEEDED.*libfontconfig' <<<"$needed"; then wanted+=(libfontconfig1); fi
+for want in "${wanted[@]}"; do
   [[ ",$depends," =~ [,\ ]$want[\ ,\(] ]] || fail "Depends lacks $want"
 done
 [[ "$depends" =~ -dev ]] && fail "Depends names a build dependency"
@@ -55,10 +61,24 @@ draw() {  # draw NAME PROGRAM [ROOT]: the menu drawn into $scratch/NAME/, the tr
   "$program" --render "$scratch/$name" "$scratch/menu.jsonl" >"$scratch/$name.trace" 2>&1
 }
 draw unpacked "$root/usr/bin/kidsums" || fail "the unpacked program: $(tail -3 "$scratch/unpacked.trace")"
-draw sources "$build/app/kidsums" "$source" || fail "the build's program: $(tail -3 "$scratch/sources.trace")"
+draw sources "$build/app/kidsums" "$build/share/kidsums" || fail "the build's program: $(tail -3 "$scratch/sources.trace")"
 grep -q '"missing"' "$scratch/unpacked.trace" && fail "resources missing: $(grep '"missing"' "$scratch/unpacked.trace")"
 cmp -s "$scratch/unpacked/menu.png" "$scratch/sources/menu.png" ||
   fail "the unpacked tree's menu differs from the sources' menu"
+
+# The font subsets it ships draw the menu where the system's fonts are left out.
+for face in latin arabic cjk_sc cjk_jp cjk_kr; do
+  for weight in "" _bold; do
+    ls "$share/kidsums/assets/fonts/$face$weight".* >/dev/null 2>&1 || fail "no font subset $face$weight"
+  done
+done
+sed 's/"en-US"/"ja-JP"/' "$scratch/menu.jsonl" >"$scratch/menu_ja.jsonl"
+mkdir -p "$scratch/bundled"
+unset KIDSUMS_ROOT
+KIDSUMS_FONTS=bundled "$root/usr/bin/kidsums" --render "$scratch/bundled" "$scratch/menu_ja.jsonl" \
+  >"$scratch/bundled.trace" 2>&1 || fail "the unpacked program with its own fonts"
+grep -q "no font for" "$scratch/bundled.trace" && fail "$(grep "no font for" "$scratch/bundled.trace")"
+[ -s "$scratch/bundled/menu.png" ] || fail "no Japanese menu drawn with the game's own fonts"
 
 # lintian's errors fail the test; its warnings are printed.
 if ! lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1; then

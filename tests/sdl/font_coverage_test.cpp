@@ -1,5 +1,6 @@
 // Every text the game can show has a real glyph for each of its characters in the font the
-// window picks for its display language: no missing-glyph boxes.
+// window picks for its display language: no missing-glyph boxes. Both with the system's fonts
+// and with the subsets the game ships alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,15 +27,39 @@ std::string code_point(char32_t c) {
   return buf;
 }
 
-void expect_covered(DisplayLanguage lang, const std::string& text, const std::string& where) {
+using eng::sdl::FontBook;
+
+// The fonts looked in: the window's (fontconfig, where built in) or the subsets alone.
+class FontCoverageTest : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (std::string(GetParam()) == "system") {
+      book_.emplace();
+      return;
+    }
+#ifdef KIDSUMS_BUILT_DATA
+    FontBook::Sources subsets;
+    subsets.bundled = std::filesystem::path(KIDSUMS_BUILT_DATA) / "assets" / "fonts";
+    book_.emplace(std::move(subsets));
+#else
+    GTEST_SKIP() << "this build makes no font subsets";
+#endif
+  }
+
+  void expect_covered(DisplayLanguage lang, const std::string& text, const std::string& where);
+  std::optional<FontBook> book_;
+};
+
+void FontCoverageTest::expect_covered(DisplayLanguage lang, const std::string& text,
+                                      const std::string& where) {
   for (bool bold : {false, true}) {
-    std::optional<char32_t> missing = eng::sdl::first_uncovered(code(lang), text, bold);
+    std::optional<char32_t> missing = eng::sdl::first_uncovered(*book_, code(lang), text, bold);
     EXPECT_FALSE(missing) << where << " (" << to_string(lang) << (bold ? ", bold" : "")
                           << "): no glyph for " << code_point(*missing) << " in \"" << text << "\"";
   }
 }
 
-TEST(FontCoverageTest, EveryWordProblemOfEveryBank) {
+TEST_P(FontCoverageTest, EveryWordProblemOfEveryBank) {
   std::filesystem::path dir = eng::data_root() / "lesson" / "banks";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -59,14 +84,14 @@ TEST(FontCoverageTest, EveryWordProblemOfEveryBank) {
   EXPECT_EQ(files, 20);
 }
 
-TEST(FontCoverageTest, LanguageNamesAndSignsInEveryLanguage) {
+TEST_P(FontCoverageTest, LanguageNamesAndSignsInEveryLanguage) {
   for (DisplayLanguage lang : kAllLanguages) {
     expect_covered(lang, to_string(lang), "language name");
     expect_covered(lang, "0123456789 + - × : = < > ? ! . , ( ) / %", "signs");
   }
 }
 
-TEST(FontCoverageTest, EveryTextOfEverySceneInEveryLanguage) {
+TEST_P(FontCoverageTest, EveryTextOfEverySceneInEveryLanguage) {
   for (const char* tag :
        {"ru-RU", "de-DE", "it-IT", "ar-EG", "zh-CN", "fr-FR", "pt-BR", "ko-KR", "ja-JP", "en-US"}) {
     std::set<std::string> texts = scene_texts(tag);
@@ -77,7 +102,7 @@ TEST(FontCoverageTest, EveryTextOfEverySceneInEveryLanguage) {
 
 // Every question text the generators make, with each fixed piece of every variant, over
 // enough exercises that every kind comes up many times.
-TEST(FontCoverageTest, EveryQuestionOfEveryVariant) {
+TEST_P(FontCoverageTest, EveryQuestionOfEveryVariant) {
   for (const LessonVariant& v : lesson_variants()) {
     eng::Random random;
     random.seed(11);
@@ -89,11 +114,19 @@ TEST(FontCoverageTest, EveryQuestionOfEveryVariant) {
   }
 }
 
-TEST(FontCoverageTest, ALetterNoFontHasIsFound) {
+TEST_P(FontCoverageTest, ALetterNoFontHasIsFound) {
   // U+0378 is not assigned to any character, so no font can have it.
+  EXPECT_EQ(eng::sdl::first_uncovered(*book_, "en", "ab\u0378c", false), U'\u0378');
+  EXPECT_EQ(eng::sdl::first_uncovered(*book_, "en", "abc \u0378", true), U'\u0378');
+  EXPECT_FALSE(eng::sdl::first_uncovered(*book_, "ko", "문제를 풀어요 7 + 5", true));
+}
+
+TEST(FontCoverageDefaultTest, TheWindowsFontsCoverWhatTheyHave) {
   EXPECT_FALSE(eng::sdl::font_covers("en", "abc \u0378"));
-  EXPECT_EQ(eng::sdl::first_uncovered("en", "ab\u0378c"), U'\u0378');
   EXPECT_TRUE(eng::sdl::font_covers("ko", "문제를 풀어요 7 + 5"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FontCoverageTest, testing::Values("system", "bundled"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

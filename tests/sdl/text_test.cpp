@@ -56,7 +56,7 @@ TEST(TextTest, SharedCharactersTakeTheFaceOfTheirTextAndMissingOnesFallBack) {
   EXPECT_EQ(faces[0], Face::Arabic);
   EXPECT_EQ(faces[4], Face::Arabic);  // "2"
   std::size_t slash = text.find(U'/');
-  ASSERT_TRUE(book.file(Face::Arabic, false).chars);
+  ASSERT_FALSE(book.file(Face::Arabic, false).path.empty());
   if (!book.has_char(Face::Arabic, false, U'/')) {
     EXPECT_EQ(faces[slash], Face::Latin);
   }

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Cuts the browser's font subsets out of the full Noto fonts.
+"""Cuts the font subsets the game ships out of the full Noto fonts.
 
     make_font_subsets.py GLYPHS OUTDIR
 
 GLYPHS is what kidsums_glyphs printed: per subset a line "NAME FONT INDEX HEX...". Each subset
-keeps those characters (and the blank), every layout feature (Arabic joins by them), no hinting.
+keeps those characters (and the blank), the layout features HarfBuzz shapes horizontal text with
+(fontTools' default list: Arabic joins by them; vertical and alternate forms, which the game
+never draws, would take a third of the bytes), the names of the family and its copyright and
+licence notices, no hinting.
 """
 import sys
 from pathlib import Path
@@ -19,9 +22,8 @@ def main():
     for line in glyphs.read_text().splitlines():
         name, path, index, *chars = line.split()
         options = subset.Options()
-        options.layout_features = ["*"]
         options.hinting = False
-        options.name_IDs = ["*"]
+        options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
         options.notdef_outline = True
         font = TTFont(path, fontNumber=int(index), lazy=True)
         subsetter = subset.Subsetter(options)
