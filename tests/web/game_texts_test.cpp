@@ -13,9 +13,11 @@ using namespace kidsums;
 TEST(GameTextsTest, EachLanguageWalksItsOwnScenes) {
   const std::string prompt = "Choose a class and push play";  // the English menu's
   ASSERT_TRUE(scene_texts("en-US").count(prompt));
-  for (DisplayLanguage lang : kAllLanguages)
-    if (lang != DisplayLanguage::English)
+  for (DisplayLanguage lang : kAllLanguages) {
+    if (lang != DisplayLanguage::English) {
       EXPECT_FALSE(game_texts(lang).count(prompt)) << to_string(lang) << " walked in English";
+    }
+  }
 }
 
 TEST(GameTextsTest, QuestionsAreIn) {
