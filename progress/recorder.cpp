@@ -30,7 +30,7 @@ Stamp stamp_now(eng::Engine& e) {
 }
 
 void Recorder::exercise_shown(eng::Engine& e) {
-  eng::GameObject* camera = e.find("Main Camera");
+  eng::GameObject* camera = e.find(kMainCamera);
   if (!camera || camera->id() == exercise_) return;
   exercise_ = camera->id();
   shown_at_ = e.time().realtime;
@@ -40,7 +40,7 @@ void Recorder::tap(eng::Engine& e, const std::string& tapped) {
   if (e.scene_name() != scene_names::kLesson && e.scene_name() != scene_names::kGuiLesson) return;
   if (tapped_ && tap_frame_ == e.time().frame_count) return;  // the same tap, another card
   auto given = card_value(tapped);
-  eng::GameObject* camera = e.find("Main Camera");
+  eng::GameObject* camera = e.find(kMainCamera);
   LessonController* c = camera ? enabled_lesson_controller(*camera) : nullptr;
   if (!given || !c) return;
   tapped_ = true;
