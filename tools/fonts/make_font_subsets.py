@@ -7,7 +7,7 @@ GLYPHS is what kidsums_glyphs printed: per subset a line "NAME FONT INDEX HEX...
 keeps those characters (and the blank), the layout features HarfBuzz shapes horizontal text with
 (fontTools' default list: Arabic joins by them; vertical and alternate forms, which the game
 never draws, would take a third of the bytes), the names of the family and its copyright and
-licence notices, no hinting.
+licence notices, no hinting, and the date of the full font.
 """
 import sys
 from pathlib import Path
@@ -25,7 +25,8 @@ def main():
         options.hinting = False
         options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
         options.notdef_outline = True
-        font = TTFont(path, fontNumber=int(index), lazy=True)
+        # The source font's own date, not the time of the cut: the same fonts give the same bytes.
+        font = TTFont(path, fontNumber=int(index), lazy=True, recalcTimestamp=False)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=[0x20, 0xA0] + [int(c, 16) for c in chars])
         subsetter.subset(font)
