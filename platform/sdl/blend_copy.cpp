@@ -427,7 +427,7 @@ bool blend_copy_matches_sdl(Uint32 format, std::string& why) {
     for (Uint32& p : under) p = random.next();
     by_sdl.fill(under);
     by_hand.fill(under);
-    const SDL_FRect dst{27.5f, -4, kSrc, kSrc};
+    const SDL_FRect dst{21.5f, 12, kSrc, kSrc};  // whole: every alpha drawn
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderSetClipRect(by_sdl.renderer, nullptr);
