@@ -250,6 +250,69 @@ bool copy_opaque(SDL_Renderer* renderer, SDL_Surface* output, const Uint32* argb
 
 namespace {
 
+// SDL blends an unmodulated ARGB8888 picture onto an output of the same colour masks with its
+// MMX blitter: a wholly transparent pixel is skipped, an opaque one copied as it is (its alpha
+// byte too, even onto XRGB8888), any other blended as (s * a >> 8) + (d * (255 - a) >> 8) on
+// each channel, the alpha's own with s's alpha taken times 255, saturated to 255.
+Uint32 blend_full_pixel(Uint32 s, Uint32 d) {
+  const Uint32 a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  Uint32 out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    Uint32 by = shift == 24 ? 255 : a;
+    Uint32 v = ((s >> shift & 0xFF) * by >> 8) + ((d >> shift & 0xFF) * (255 - a) >> 8);
+    out |= std::min<Uint32>(v, 255) << shift;
+  }
+  return out;
+}
+
+void blend_full_row(const Uint32* from, Uint32* to, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(-0x0100'0000),
+                alpha_lane = _mm_set1_epi64x(0x00FF'0000'0000'0000ll), low = _mm_set1_epi16(0xFF);
+  auto blend2 = [&](__m128i s, __m128i d) {
+    // Each pixel's alpha in its four lanes: times 255 on the alpha's own lane, 255 - a under.
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, _mm_or_si128(a, alpha_lane)), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, _mm_xor_si128(a, low)), 8));
+  };
+  for (; x + 4 <= n; x += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+    __m128i alpha = _mm_and_si128(s, full);
+    __m128i clear = _mm_cmpeq_epi32(alpha, zero), opaque = _mm_cmpeq_epi32(alpha, full);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // nothing to blend
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
+    __m128i r = _mm_packus_epi16(blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                 blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    r = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, r));
+    r = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), r);
+  }
+#endif
+  for (; x < n; ++x) to[x] = blend_full_pixel(from[x], to[x]);
+}
+
+}  // namespace
+
+bool blend_full(SDL_Renderer* renderer, SDL_Surface* output, const Uint32* argb, int pitch, int w,
+                int h, const SDL_FRect& dst) {
+  const Uint32 format = output->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+  Cut cut;
+  Fit fit = place_copy(renderer, output, w, h, dst, cut);
+  if (fit != Fit::Inside) return fit == Fit::Outside;
+  for (int row = 0; row < cut.h; ++row)
+    blend_full_row(
+        argb + static_cast<std::ptrdiff_t>(cut.sy + row) * pitch + cut.sx,
+        reinterpret_cast<Uint32*>(cut.out + static_cast<std::ptrdiff_t>(row) * output->pitch),
+        cut.w);
+  return true;
+}
+
+namespace {
+
 // A small generator of its own: the probe is the same on every machine.
 struct Scramble {
   std::uint32_t state = 0x9E37'79B9u;
@@ -358,6 +421,25 @@ bool blend_copy_matches_sdl(Uint32 format, std::string& why) {
       same = false;
     }
     if (!same) break;
+  }
+  // And the same pixels at full alpha.
+  if (same) {
+    for (Uint32& p : under) p = random.next();
+    by_sdl.fill(under);
+    by_hand.fill(under);
+    const SDL_FRect dst{21.5f, 12, kSrc, kSrc};  // whole: every alpha drawn
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderSetClipRect(by_sdl.renderer, nullptr);
+    SDL_RenderSetClipRect(by_hand.renderer, nullptr);
+    SDL_RenderCopyF(by_sdl.renderer, texture, nullptr, &dst);
+    SDL_RenderFlush(by_sdl.renderer);
+    std::string where;
+    if (!blend_full(by_hand.renderer, by_hand.surface, pixels.data(), kSrc, kSrc, kSrc, dst) ||
+        !by_sdl.same_bytes(by_hand, where)) {
+      why = "a blend at full alpha: " + where;
+      same = false;
+    }
   }
   // And an opaque copy, where it is drawn by hand.
   if (same && format == SDL_PIXELFORMAT_RGB888) {

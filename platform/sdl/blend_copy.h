@@ -51,8 +51,15 @@ bool blend_copy(SDL_Renderer* renderer, SDL_Surface* output, const BlendSource& 
 bool copy_opaque(SDL_Renderer* renderer, SDL_Surface* output, const Uint32* argb, int pitch, int w,
                  int h, const SDL_FRect& dst);
 
-// Whether blend_copy (and copy_opaque) give SDL's bytes on outputs of that pixel format:
-// random pixels of every alpha under a few modulations, at places partly outside the output
+// Blends a picture of w x h ARGB8888 pixels (rows pitch pixels apart) with its own alpha,
+// unmodulated, on an (A)RGB8888 output as SDL_RenderCopyF does in SDL_BLENDMODE_BLEND (the
+// pictures under a firework's sparks); false, having drawn nothing, where this cannot match
+// it: the caller then draws with SDL.
+bool blend_full(SDL_Renderer* renderer, SDL_Surface* output, const Uint32* argb, int pitch, int w,
+                int h, const SDL_FRect& dst);
+
+// Whether blend_copy (and copy_opaque, blend_full) give SDL's bytes on outputs of that pixel
+// format: random pixels of every alpha under a few modulations, at places partly outside the output
 // and within clip rectangles, drawn both ways and compared; why tells the first difference.
 // Another SDL version may round otherwise.
 bool blend_copy_matches_sdl(Uint32 format, std::string& why);

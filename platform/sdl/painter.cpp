@@ -438,8 +438,7 @@ SDL_Texture* Painter::streaming_copy(int w, int h) {
 }
 
 bool Painter::by_hand(Scaled& copy, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color c) {
-  // Blended at full alpha SDL takes a blitter of another rounding.
-  if (!output_ || (blend == SDL_BLENDMODE_BLEND && c.a == 255)) return false;
+  if (!output_) return false;
   void* pixels = nullptr;
   int pitch = 0, w = 0, h = 0;
   Uint32 format = 0;
@@ -451,6 +450,9 @@ bool Painter::by_hand(Scaled& copy, const SDL_FRect& dst, SDL_BlendMode blend, S
   bool drawn = false;
   if (blend == SDL_BLENDMODE_NONE) {
     drawn = copy_opaque(renderer_, output_, argb, pitch / 4, w, h, dst);
+  } else if (c.a == 255) {
+    // At full alpha SDL takes a blitter of another rounding.
+    drawn = blend_full(renderer_, output_, argb, pitch / 4, w, h, dst);
   } else {
     if (!copy.by_hand) copy.by_hand = std::make_unique<BlendSource>(argb, w, h, pitch / 4);
     drawn = blend_copy(renderer_, output_, *copy.by_hand, dst, c);
@@ -473,7 +475,7 @@ void Painter::set_output(SDL_Surface* surface) {
     std::string why;
     it = checked.emplace(format, blend_copy_matches_sdl(format, why)).first;
     if (!it->second)
-      log_("faded pictures are blended by SDL: blending them by hand differs on " +
+      log_("pictures are blended by SDL: blending them by hand differs on " +
            std::string(SDL_GetPixelFormatName(format)) + " (" + why + ")");
   }
   if (it->second) output_ = surface;

@@ -154,6 +154,56 @@ TEST(BlendCopyTest, AnOpaqueCopyGivesSdlsBytes) {
       << "onto ARGB8888 SDL copies as fast";
 }
 
+// The pictures under the sparks (a board, cards, a balloon) are blended at full alpha: SDL
+// skips their transparent pixels, copies their opaque ones and rounds the rest its own way.
+TEST(BlendCopyTest, AFullAlphaBlendGivesSdlsBytes) {
+  std::mt19937 random(11);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  struct Source {
+    int w, h;
+    bool glow;
+  };
+  const Source sources[] = {{37, 21, false}, {30, 30, true}, {3, 5, false}};
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    Canvas by_sdl(kW, kH, format), by_hand(kW, kH, format);
+    for (const Source& s : sources) {
+      std::vector<Uint32> pixels = picture(random, s.w, s.h, s.glow);
+      // Runs of wholly transparent and wholly opaque pixels, as a card's corners and face.
+      for (std::size_t i = 0; i < pixels.size(); ++i)
+        if (i / 5 % 3 != 0) pixels[i] = (pixels[i] & 0x00FF'FFFF) | (i / 15 % 2 ? 0xFF00'0000 : 0);
+      SDL_Texture* texture = SDL_CreateTexture(by_sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STATIC, s.w, s.h);
+      ASSERT_NE(texture, nullptr);
+      SDL_UpdateTexture(texture, nullptr, pixels.data(), s.w * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      for (int i = 0; i < 200; ++i) {
+        SDL_FRect dst{
+            static_cast<float>(any(-s.w - 3, kW + 3)) + static_cast<float>(any(-9, 9)) / 10,
+            static_cast<float>(any(-s.h - 3, kH + 3)), float(s.w), float(s.h)};
+        SDL_Rect clip{any(-10, kW), any(-10, kH), any(0, kW), any(0, kH)};
+        SDL_Rect view{0, 0, kW, kH};
+        if (i % 5 == 2) view = {any(0, 20), any(0, 20), any(1, kW), any(1, kH)};
+        SCOPED_TRACE(testing::Message()
+                     << s.w << "x" << s.h << " case " << i << " at " << dst.x << "," << dst.y);
+        fill(by_sdl, random);
+        std::memcpy(by_hand.surface->pixels, by_sdl.surface->pixels,
+                    static_cast<std::size_t>(by_sdl.surface->pitch) * kH);
+        for (Canvas* c : {&by_sdl, &by_hand}) {
+          SDL_RenderSetViewport(c->renderer, &view);
+          SDL_RenderSetClipRect(c->renderer, i % 2 ? &clip : nullptr);
+        }
+        SDL_RenderCopyF(by_sdl.renderer, texture, nullptr, &dst);
+        SDL_RenderFlush(by_sdl.renderer);
+        ASSERT_TRUE(eng::sdl::blend_full(by_hand.renderer, by_hand.surface, pixels.data(), s.w, s.w,
+                                         s.h, dst));
+        ASSERT_TRUE(same_bytes(by_sdl, by_hand));
+      }
+      SDL_DestroyTexture(texture);
+    }
+  }
+}
+
 TEST(BlendCopyTest, LeavesWhatItCannotMatchToSdl) {
   Canvas canvas(kW, kH), rgb565(kW, kH, SDL_PIXELFORMAT_RGB565);
   std::mt19937 random(5);
