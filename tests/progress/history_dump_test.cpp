@@ -45,16 +45,19 @@ struct Game {
   }
 };
 
-TEST(HistoryDump, OneRowPerTapTimedFromTheExercisesFirstFrame) {
-  Game g;
-  auto lesson = g.run(R"({"clock": "2026-12-20T09:00:00"}
+// Class 1 chosen in the menu and its lesson's first exercise up, on a known morning.
+constexpr const char* kClassOneLesson = R"({"clock": "2026-12-20T09:00:00"}
 {"seed": 7}
 {"load": "main"}
 {"frames": 3}
 {"click": "Button1"}
 {"click": "Play"}
 {"frames": 5}
-{"dump": "lesson"}
+)";
+
+TEST(HistoryDump, OneRowPerTapTimedFromTheExercisesFirstFrame) {
+  Game g;
+  auto lesson = g.run(std::string(kClassOneLesson) + R"({"dump": "lesson"}
 )");
   ASSERT_EQ(lesson.size(), 1u);
   json l = lesson[0]["lesson"];
@@ -101,14 +104,7 @@ TEST(HistoryDump, OneRowPerTapTimedFromTheExercisesFirstFrame) {
 // each such tap as an answer (its mark drops for a wrong one): the record keeps them too.
 TEST(HistoryDump, TapsAfterTheRightAnswerAreAnswersAsTheGameCountsThem) {
   Game g;
-  auto before = g.run(R"({"clock": "2026-12-20T09:00:00"}
-{"seed": 7}
-{"load": "main"}
-{"frames": 3}
-{"click": "Button1"}
-{"click": "Play"}
-{"frames": 5}
-{"dump": "lesson"}
+  auto before = g.run(std::string(kClassOneLesson) + R"({"dump": "lesson"}
 {"dump": "manager"}
 )");
   ASSERT_EQ(before.size(), 2u);

@@ -54,6 +54,32 @@ bool same_bytes(const Canvas& a, const Canvas& b) {
   return true;
 }
 
+// SDL's copy of the picture, blended.
+SDL_Texture* texture_of(Canvas& c, const std::vector<Uint32>& pixels, int w, int h) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+// Case i of a table: both outputs get the same random pixels, now and then a viewport of
+// their own, and every other case a clip rectangle.
+void set_up_case(std::mt19937& random, Canvas& by_sdl, Canvas& by_hand, int i) {
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  SDL_Rect clip{any(-10, kW), any(-10, kH), any(0, kW), any(0, kH)};
+  SDL_Rect view{0, 0, kW, kH};
+  if (i % 5 == 2) view = {any(0, 20), any(0, 20), any(1, kW), any(1, kH)};
+  fill(by_sdl, random);
+  std::memcpy(by_hand.surface->pixels, by_sdl.surface->pixels,
+              static_cast<std::size_t>(by_sdl.surface->pitch) * kH);
+  for (Canvas* c : {&by_sdl, &by_hand}) {
+    SDL_RenderSetViewport(c->renderer, &view);
+    SDL_RenderSetClipRect(c->renderer, i % 2 ? &clip : nullptr);
+  }
+}
+
 TEST(BlendCopyTest, GivesSdlsBytesOverARandomTable) {
   std::mt19937 random(20261223);
   auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -68,11 +94,8 @@ TEST(BlendCopyTest, GivesSdlsBytesOverARandomTable) {
     Canvas by_sdl(kW, kH, format), by_hand(kW, kH, format);
     for (const Source& s : sources) {
       std::vector<Uint32> pixels = picture(random, s.w, s.h, s.glow);
-      SDL_Texture* texture = SDL_CreateTexture(by_sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, s.w, s.h);
+      SDL_Texture* texture = texture_of(by_sdl, pixels, s.w, s.h);
       ASSERT_NE(texture, nullptr);
-      SDL_UpdateTexture(texture, nullptr, pixels.data(), s.w * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       const BlendSource source(pixels.data(), s.w, s.h, s.w);
       for (int i = 0; i < 400; ++i) {
         // Mostly a fading alpha alone, as the sparks are drawn; now and then a colour too.
@@ -86,20 +109,10 @@ TEST(BlendCopyTest, GivesSdlsBytesOverARandomTable) {
           dst.x += static_cast<float>(any(-99, 99)) / 100;
           dst.y += static_cast<float>(any(-99, 99)) / 100;
         }
-        SDL_Rect clip{any(-10, kW), any(-10, kH), any(0, kW), any(0, kH)};
-        bool clipped = i % 2 == 1;
-        SDL_Rect view{0, 0, kW, kH};
-        if (i % 5 == 2) view = {any(0, 20), any(0, 20), any(1, kW), any(1, kH)};
         SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " case " << i << " at " << dst.x
                                         << "," << dst.y << " mod " << int(mod.r) << ","
                                         << int(mod.g) << "," << int(mod.b) << "," << int(mod.a));
-        fill(by_sdl, random);
-        std::memcpy(by_hand.surface->pixels, by_sdl.surface->pixels,
-                    static_cast<std::size_t>(by_sdl.surface->pitch) * kH);
-        for (Canvas* c : {&by_sdl, &by_hand}) {
-          SDL_RenderSetViewport(c->renderer, &view);
-          SDL_RenderSetClipRect(c->renderer, clipped ? &clip : nullptr);
-        }
+        set_up_case(random, by_sdl, by_hand, i);
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, mod.a);
         SDL_RenderCopyF(by_sdl.renderer, texture, nullptr, &dst);
@@ -130,17 +143,8 @@ TEST(BlendCopyTest, AnOpaqueCopyGivesSdlsBytes) {
   for (int i = 0; i < 300; ++i) {
     SDL_FRect dst{static_cast<float>(any(-w - 3, kW + 3)) + static_cast<float>(any(-9, 9)) / 10,
                   static_cast<float>(any(-h - 3, kH + 3)), float(w), float(h)};
-    SDL_Rect clip{any(-10, kW), any(-10, kH), any(0, kW), any(0, kH)};
-    SDL_Rect view{0, 0, kW, kH};
-    if (i % 5 == 2) view = {any(0, 20), any(0, 20), any(1, kW), any(1, kH)};
     SCOPED_TRACE(testing::Message() << "case " << i << " at " << dst.x << "," << dst.y);
-    fill(by_sdl, random);
-    std::memcpy(by_hand.surface->pixels, by_sdl.surface->pixels,
-                static_cast<std::size_t>(by_sdl.surface->pitch) * kH);
-    for (Canvas* c : {&by_sdl, &by_hand}) {
-      SDL_RenderSetViewport(c->renderer, &view);
-      SDL_RenderSetClipRect(c->renderer, i % 2 ? &clip : nullptr);
-    }
+    set_up_case(random, by_sdl, by_hand, i);
     SDL_RenderCopyF(by_sdl.renderer, texture, nullptr, &dst);
     SDL_RenderFlush(by_sdl.renderer);
     ASSERT_TRUE(
@@ -172,27 +176,15 @@ TEST(BlendCopyTest, AFullAlphaBlendGivesSdlsBytes) {
       // Runs of wholly transparent and wholly opaque pixels, as a card's corners and face.
       for (std::size_t i = 0; i < pixels.size(); ++i)
         if (i / 5 % 3 != 0) pixels[i] = (pixels[i] & 0x00FF'FFFF) | (i / 15 % 2 ? 0xFF00'0000 : 0);
-      SDL_Texture* texture = SDL_CreateTexture(by_sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STATIC, s.w, s.h);
+      SDL_Texture* texture = texture_of(by_sdl, pixels, s.w, s.h);
       ASSERT_NE(texture, nullptr);
-      SDL_UpdateTexture(texture, nullptr, pixels.data(), s.w * 4);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       for (int i = 0; i < 200; ++i) {
         SDL_FRect dst{
             static_cast<float>(any(-s.w - 3, kW + 3)) + static_cast<float>(any(-9, 9)) / 10,
             static_cast<float>(any(-s.h - 3, kH + 3)), float(s.w), float(s.h)};
-        SDL_Rect clip{any(-10, kW), any(-10, kH), any(0, kW), any(0, kH)};
-        SDL_Rect view{0, 0, kW, kH};
-        if (i % 5 == 2) view = {any(0, 20), any(0, 20), any(1, kW), any(1, kH)};
         SCOPED_TRACE(testing::Message()
                      << s.w << "x" << s.h << " case " << i << " at " << dst.x << "," << dst.y);
-        fill(by_sdl, random);
-        std::memcpy(by_hand.surface->pixels, by_sdl.surface->pixels,
-                    static_cast<std::size_t>(by_sdl.surface->pitch) * kH);
-        for (Canvas* c : {&by_sdl, &by_hand}) {
-          SDL_RenderSetViewport(c->renderer, &view);
-          SDL_RenderSetClipRect(c->renderer, i % 2 ? &clip : nullptr);
-        }
+        set_up_case(random, by_sdl, by_hand, i);
         SDL_RenderCopyF(by_sdl.renderer, texture, nullptr, &dst);
         SDL_RenderFlush(by_sdl.renderer);
         ASSERT_TRUE(eng::sdl::blend_full(by_hand.renderer, by_hand.surface, pixels.data(), s.w, s.w,
