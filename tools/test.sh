@@ -6,7 +6,9 @@
 # the engine, advertising and answer record tests under "tsan" (ThreadSanitizer), and each
 # "fuzz" target for a short fixed time, then the browser edition (tools/web/test.sh). It prints
 # how long each stage took. QUICK=1 stops after the naming rule;
-# JOBS (default: the number of cores) caps the parallel jobs.
+# JOBS (default: the number of cores) caps the parallel jobs. The debug, sanitizer and fuzzing
+# build folders are removed once their stage has passed, so that the run never holds more than
+# two build folders on a small disk; KEEP_BUILDS=1 keeps them for the next run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
@@ -38,6 +40,7 @@ summary() {
 }
 
 bash "$root/tools/setup.sh"
+echo "== $(df -h --output=avail "$root" | tail -n 1 | tr -d ' ') free on the disk of $(basename "$root")"
 stage "formatting"
 bash "$root/tools/check_format.sh"
 stage "platform includes"
@@ -53,6 +56,9 @@ if [ "${QUICK:-0}" = 1 ]; then
   exit 0
 fi
 
+set_aside() {  # set_aside FOLDER: removes a build folder whose stage has passed
+  [ "${KEEP_BUILDS:-0}" = 1 ] || rm -rf "$root/$1"
+}
 preset() {  # preset NAME: configures and builds NAME
   (cd "$root" && cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$jobs")
 }
@@ -60,12 +66,14 @@ preset() {  # preset NAME: configures and builds NAME
 stage "debug: build and tests (asserts on)"
 preset debug
 (cd "$root" && ctest --preset debug -j "$jobs")
+set_aside build-debug
 
 # Every test, the window's included; fontconfig keeps a little memory to the end of the
 # process, which is not the game's (the preset names tools/lsan.supp).
 stage "asan: build and tests (asserts on, window included)"
 preset asan
 (cd "$root" && ctest --preset asan -j "$jobs")
+set_aside build-asan
 
 # ThreadSanitizer watches the programs whose tests raise advertising events and post to the
 # game from other threads while frames run, and the answer record's writer thread; the store's
@@ -76,9 +84,11 @@ for program in tests/platform_tests tests/ads/ads_tests tests/progress/progress_
   TSAN_OPTIONS=halt_on_error=1 GTEST_FILTER="-StoreCrash.*" KIDSUMS_ROOT="$root" \
     "$root/build-tsan/$program"
 done
+set_aside build-tsan
 
 stage "fuzzing"
 FUZZ_SECONDS="${FUZZ_SECONDS:-20}" bash "$root/tools/fuzz.sh"
+set_aside build-fuzz
 
 # The browser edition in headless chromium, and its headless runner under node.
 stage "browser"
