@@ -103,6 +103,7 @@ void Painter::forget_textures() {
     if (block.texture) SDL_DestroyTexture(block.texture);
   texts_.clear();
   forget_resolved();
+  backdrop_.clear();
   drawn_valid_ = false;
 }
 
@@ -221,6 +222,7 @@ void Painter::release_unused(const DrawList& shown) {
     return true;
   });
   if (released) forget_resolved();
+  if (backdrop_used_ms_ + kPictureHoldMs < now) backdrop_.clear();
 #ifdef __GLIBC__
   // The pixels of pictures read on worker threads lie in those threads' heaps, which do not
   // give freed memory back by themselves.
@@ -464,6 +466,7 @@ bool Painter::by_hand(Scaled& copy, const SDL_FRect& dst, SDL_BlendMode blend, S
 
 void Painter::set_output(SDL_Surface* surface) {
   output_ = nullptr;
+  backdrop_.clear();
   if (!surface || !software_) return;
   // Checked once for each pixel format: the probe gives the same answer every time.
   static std::mutex checked_mutex;
@@ -568,6 +571,7 @@ void Painter::finish_frame(LangCode lang) {
 }
 
 void Painter::paint(const DrawList& list, LangCode lang) {
+  unchanged_runs_.clear();
   prepare(list, lang);
   draw_whole(list, lang);
   finish_frame(lang);
@@ -586,16 +590,38 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
     return;
   }
   prepare(list, lang);
-  // An item that differs from the one drawn at its place in the last list damages where
-  // either is drawn; an item only one of the lists has, where it is drawn.
-  std::size_t n = std::max(last.items.size(), list.items.size());
+  // The items both lists end with stay as they are, at other places when items came or went
+  // before them (the question and the buttons drawn over the sparks of a firework).
+  const std::size_t old_n = last.items.size(), new_n = list.items.size();
+  std::size_t tail = 0;
+  if (old_n != new_n)
+    while (tail < old_n && tail < new_n &&
+           last.items[old_n - 1 - tail] == list.items[new_n - 1 - tail])
+      ++tail;
+  const std::size_t old_end = old_n - tail, new_end = new_n - tail;
+  // Before them, an item that differs from the one drawn at its place in the last list damages
+  // where either is drawn; an item only one of the lists has, where it is drawn. Each item
+  // counts the frames in a row it has stayed as it is.
+  auto run_after = [this](std::size_t old_place) {
+    std::uint32_t run = old_place < unchanged_runs_.size() ? unchanged_runs_[old_place] : 0;
+    return std::min<std::uint32_t>(run + 1, kBackdropSettleFrames);
+  };
+  runs_next_.assign(new_n, 0);
   damage_grid_.reset(screen.w, screen.h);
-  for (std::size_t i = 0; i < n; ++i) {
-    bool old = i < last.items.size(), now = i < list.items.size();
-    if (old && now && last.items[i] == list.items[i]) continue;
+  for (std::size_t i = 0; i < std::max(old_end, new_end); ++i) {
+    bool old = i < old_end, now = i < new_end;
+    if (old && now && last.items[i] == list.items[i]) {
+      runs_next_[i] = run_after(i);
+      continue;
+    }
     if (old) damage_grid_.mark(drawn_[i]);
     if (now) damage_grid_.mark(next_drawn_[i]);
   }
+  for (std::size_t j = 0; j < tail; ++j) runs_next_[new_end + j] = run_after(old_end + j);
+  std::swap(unchanged_runs_, runs_next_);
+  if (tail > 0)
+    backdrop_.move_places(
+        old_end, static_cast<std::ptrdiff_t>(new_end) - static_cast<std::ptrdiff_t>(old_end));
   damage_grid_.rects(damage, kDamageSlack);
   long area = 0;
   for (const SDL_Rect& r : damage) area += long(r.w) * r.h;
@@ -603,27 +629,84 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
     // Repainting most of the output piece by piece costs more than repainting it whole.
     damage.assign(1, screen);
     draw_whole(list, lang);
+    unchanged_runs_.clear();
     finish_frame(lang);
     return;
   }
+  const bool backdrop = use_backdrop(list, lang);
   SDL_Color bg = sdl_color(list.background);
   for (const SDL_Rect& r : damage) {
     SDL_RenderSetClipRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &r);
+    // Where every item the backdrop holds lies below every other item drawn here, it gives
+    // this rectangle up to the others.
+    bool layered = backdrop;
+    bool other_seen = false;
+    for (std::size_t i = 0; i < list.items.size() && layered; ++i) {
+      if (!overlap(next_drawn_[i], r)) continue;
+      if (!backdrop_.holds_item(i))
+        other_seen = true;
+      else if (other_seen)
+        layered = false;
+    }
+    if (layered && backdrop_.covers(r)) {
+      backdrop_.restore(renderer_, output_, r);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+      SDL_RenderFillRect(renderer_, &r);
+      for (std::size_t i = 0; i < list.items.size(); ++i)
+        if ((!layered || backdrop_.holds_item(i)) && overlap(next_drawn_[i], r))
+          draw_item(list.items[i], i, lang);
+      if (layered) backdrop_.save(renderer_, output_, r);
+    }
+    if (!layered) continue;
     for (std::size_t i = 0; i < list.items.size(); ++i)
-      if (overlap(next_drawn_[i], r)) draw_item(list.items[i], i, lang);
+      if (!backdrop_.holds_item(i) && overlap(next_drawn_[i], r)) draw_item(list.items[i], i, lang);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What was not drawn keeps its scaled copy as if it had been.
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     if (list.items[i].kind != DrawItem::Kind::Picture) continue;
-    if (std::none_of(damage.begin(), damage.end(),
+    if (backdrop_.holds_item(i) ||
+        std::none_of(damage.begin(), damage.end(),
                      [&](const SDL_Rect& r) { return overlap(next_drawn_[i], r); }))
       keep_scaled(list.items[i], i);
   }
   finish_frame(lang);
+}
+
+bool Painter::use_backdrop(const DrawList& list, LangCode lang) {
+  if (!output_ || !Backdrop::direct(renderer_, output_)) {
+    backdrop_.clear();
+    return false;
+  }
+  // Kept for the items that have stayed as they are for a few frames (an item that moves may
+  // happen to equal the one at its place the frame before, but not for long), when something
+  // that moves is drawn over them and nothing that moves lies under them: the board under the
+  // sparks of a firework, not the buttons over them nor a board a balloon rises behind.
+  std::size_t moving_end = 0;  // past the last item that moves
+  for (std::size_t i = 0; i < list.items.size(); ++i)
+    if (unchanged_runs_[i] < kBackdropSettleFrames) moving_end = i + 1;
+  still_.assign(list.items.size(), 0);
+  std::size_t steady = 0;
+  for (std::size_t j = 0; j < moving_end; ++j) {
+    if (unchanged_runs_[j] < kBackdropSettleFrames) continue;
+    bool clear = true;
+    for (std::size_t i = 0; i < j && clear; ++i)
+      clear =
+          unchanged_runs_[i] >= kBackdropSettleFrames || !overlap(next_drawn_[i], next_drawn_[j]);
+    still_[j] = clear;
+    steady += clear;
+  }
+  if (!backdrop_.holds(list, lang, output_) || backdrop_.items() < steady) {
+    if (steady == 0) {
+      backdrop_.clear();
+      return false;
+    }
+    backdrop_.start(list, still_, lang, output_);
+  }
+  backdrop_used_ms_ = now_ms_;
+  return true;
 }
 
 }  // namespace eng::sdl

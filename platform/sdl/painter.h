@@ -18,6 +18,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/sdl/assets.h"
+#include "platform/sdl/backdrop.h"
 #include "platform/sdl/blend_copy.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/text_renderer.h"
@@ -43,6 +44,9 @@ class Painter {
   // Damaged rectangles are joined while their bounding box covers at most this many pixels
   // more: repainting four tiles more costs about as much as one more rectangle.
   static constexpr long kDamageSlack = 4 * DamageGrid::kTile * DamageGrid::kTile;
+  // An item unchanged for this many partial repaints in a row counts as still: the output
+  // under the still items is kept (the backdrop) and copied back where what moves is repainted.
+  static constexpr std::uint32_t kBackdropSettleFrames = 8;
 
   // Clears the output and draws the list on it; the display language picks the fonts.
   void paint(const DrawList& list, LangCode lang);
@@ -67,6 +71,9 @@ class Painter {
   std::size_t pictures_kept() const;
   // Copies drawn by hand so far.
   std::size_t blended_by_hand() const { return blended_by_hand_; }
+  // The still items whose pixels are kept (0: none), and the bytes kept for them.
+  std::size_t backdrop_items() const { return backdrop_.items(); }
+  std::size_t backdrop_bytes() const { return backdrop_.bytes(); }
 
  private:
   struct TextBlock {
@@ -142,6 +149,9 @@ class Painter {
   void prepare(const DrawList& list, LangCode lang);
   SDL_Rect bounds(const DrawItem& item, LangCode lang);
   void draw_whole(const DrawList& list, LangCode lang);
+  // Whether a partial repaint of list draws over the backdrop; starts it anew (for the still
+  // items under what moves) or lets it go as the list goes on.
+  bool use_backdrop(const DrawList& list, LangCode lang);
   void finish_frame(LangCode lang);
   void log_once(const std::string& key, const std::string& text);
 
@@ -181,6 +191,13 @@ class Painter {
   std::uint64_t release_checked_ms_ = 0;
   bool drawn_valid_ = false;
   std::string drawn_lang_ = "en";
+  // The output under the items that stay still, on the surface drawn on directly; for each
+  // place in the list, the partial repaints in a row that found its item unchanged (up to
+  // kBackdropSettleFrames; none known after a whole repaint), and whether it counts as still.
+  Backdrop backdrop_;
+  std::vector<std::uint32_t> unchanged_runs_, runs_next_;
+  std::vector<char> still_;
+  std::uint64_t backdrop_used_ms_ = 0;
 };
 
 }  // namespace eng::sdl

@@ -11,6 +11,7 @@
 #include "platform/sdl/damage.h"
 #include "platform/sdl/painter.h"
 #include "sdl/canvas.h"
+#include "sdl/draw_items.h"
 
 namespace {
 
@@ -21,20 +22,15 @@ using eng::sdl::Painter;
 constexpr int kW = 800, kH = 480;
 
 using sdl_support::Canvas;
+using sdl_support::centred_text;
+using sdl_support::panel;
+using sdl_support::picture;
 
 std::size_t differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
   if (a.size() != b.size()) return std::max(a.size(), b.size());
   std::size_t n = 0;
   for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
   return n;
-}
-
-DrawItem picture(const std::string& what, eng::Rect r, eng::Color c = {1, 1, 1, 1}) {
-  DrawItem item;
-  item.what = what;
-  item.rect = r;
-  item.color = c;
-  return item;
 }
 
 // A lesson as the window draws it: the background, three cards (one tinted, at fractional
@@ -46,19 +42,8 @@ DrawList lesson() {
     l.items.push_back(picture("kards/kard" + std::to_string(i + 5),
                               {90.4f + 240 * i, 260.7f, 120.3f, 119.6f},
                               {1, 1, 1, i == 1 ? 0.8f : 1.f}));
-  DrawItem question;
-  question.kind = DrawItem::Kind::Text;
-  question.what = "3 + 4 = ?";
-  question.rect = {200, 60, 400, 80};
-  question.font_size = 40;
-  question.align = eng::Align::Center;
-  question.middle = true;
-  l.items.push_back(question);
-  DrawItem panel;
-  panel.kind = DrawItem::Kind::Panel;
-  panel.rect = {20.5f, 20.5f, 60, 40};
-  panel.color = {1, 1, 1, 0.75f};
-  l.items.push_back(panel);
+  l.items.push_back(centred_text("3 + 4 = ?", {200, 60, 400, 80}, 40));
+  l.items.push_back(panel({20.5f, 20.5f, 60, 40}, {1, 1, 1, 0.75f}));
   DrawItem line;
   line.kind = DrawItem::Kind::Mesh;
   eng::sdl::add_thick_line(line, {{100, 200}, {160, 180}, {230, 210}}, 8, 2, {1, 0, 0, 1},
@@ -122,7 +107,12 @@ TEST(PartialRepaintTest, EqualsAWholeRepaintAndTouchesOnlyWhatChanged) {
        },
        48 * 48},
       {"the panel goes and everything after it moves up a place",
-       [](DrawList& l) { l.items.erase(l.items.begin() + 5); }, kW * kH / 2},
+       [](DrawList& l) { l.items.erase(l.items.begin() + 5); }, 96 * 80},
+      {"a spark comes before the line, which moves down a place",
+       [](DrawList& l) {
+         l.items.insert(l.items.begin() + 6, picture("pp/spark", {300, 300, 20, 20}));
+       },
+       48 * 48},
       {"another background", [](DrawList& l) { l.items[0].what = "bg/menu"; }, kW * kH},
       {"another background colour",
        [](DrawList& l) {
