@@ -684,17 +684,16 @@ bool Painter::use_backdrop(const DrawList& list, LangCode lang) {
   // happen to equal the one at its place the frame before, but not for long), when something
   // that moves is drawn over them and nothing that moves lies under them: the board under the
   // sparks of a firework, not the buttons over them nor a board a balloon rises behind.
-  std::size_t moving_end = 0;  // past the last item that moves
+  moving_.clear();
   for (std::size_t i = 0; i < list.items.size(); ++i)
-    if (unchanged_runs_[i] < kBackdropSettleFrames) moving_end = i + 1;
+    if (unchanged_runs_[i] < kBackdropSettleFrames) moving_.push_back(i);
   still_.assign(list.items.size(), 0);
   std::size_t steady = 0;
-  for (std::size_t j = 0; j < moving_end; ++j) {
+  for (std::size_t j = 0; !moving_.empty() && j < moving_.back(); ++j) {
     if (unchanged_runs_[j] < kBackdropSettleFrames) continue;
     bool clear = true;
-    for (std::size_t i = 0; i < j && clear; ++i)
-      clear =
-          unchanged_runs_[i] >= kBackdropSettleFrames || !overlap(next_drawn_[i], next_drawn_[j]);
+    for (std::size_t k = 0; k < moving_.size() && moving_[k] < j && clear; ++k)
+      clear = !overlap(next_drawn_[moving_[k]], next_drawn_[j]);
     still_[j] = clear;
     steady += clear;
   }

@@ -197,6 +197,7 @@ class Painter {
   Backdrop backdrop_;
   std::vector<std::uint32_t> unchanged_runs_, runs_next_;
   std::vector<char> still_;
+  std::vector<std::size_t> moving_;  // the places of the items that are not
   std::uint64_t backdrop_used_ms_ = 0;
 };
 
