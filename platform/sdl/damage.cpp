@@ -24,7 +24,9 @@ void join_close(std::vector<SDL_Rect>& rects, long slack) {
     for (std::size_t i = 0; i < rects.size(); ++i) {
       for (std::size_t j = i + 1; j < rects.size(); ++j) {
         SDL_Rect box = bounding_box(rects[i], rects[j]);
-        if (area(box) > area(rects[i]) + area(rects[j]) + slack) continue;
+        if (!SDL_HasIntersection(&rects[i], &rects[j]) &&
+            area(box) > area(rects[i]) + area(rects[j]) + slack)
+          continue;
         rects[i] = box;
         rects[j] = rects.back();
         rects.pop_back();

@@ -24,9 +24,9 @@ class DamageGrid {
   int cols() const { return cols_; }
   int rows() const { return rows_; }
   // The marked tiles as rectangles of the output (clipped to it), each marked tile inside one
-  // of them. Every rectangle repainted costs a pass over the draw list and a blit of each
-  // thing under it, so rectangles are joined into their bounding box while that covers at
-  // most slack pixels more than the two did.
+  // of them, no two overlapping. Every rectangle repainted costs a pass over the draw list and
+  // a blit of each thing under it, so rectangles are joined into their bounding box while that
+  // covers at most slack pixels more than the two did (overlapping ones always).
   void rects(std::vector<SDL_Rect>& out, long slack) const;
 
  private:

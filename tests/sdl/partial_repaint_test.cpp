@@ -297,6 +297,37 @@ TEST(DamageRectsTest, EveryDamagedTileIsCoveredAndOnlyCloseOnesAreJoined) {
   }
 }
 
+// What is drawn over the kept still part of a frame is drawn once over all the rectangles, so
+// no pixel may lie in two of them: scattered damage of every kind, joined with slack, comes
+// out as rectangles apart from each other.
+TEST(DamageRectsTest, RectanglesNeverOverlap) {
+  const int width = 24 * kTile, height = 16 * kTile;
+  std::uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (int pattern = 0; pattern < 300; ++pattern) {
+    DamageGrid grid;
+    grid.reset(width, height);
+    // A few sparks' worth of small marks, some patterns dense, some sparse.
+    const int marks = 4 + static_cast<int>(next() % 40);
+    for (int m = 0; m < marks; ++m)
+      grid.mark({static_cast<int>(next() % width), static_cast<int>(next() % height),
+                 4 + static_cast<int>(next() % 40), 4 + static_cast<int>(next() % 40)});
+    std::vector<SDL_Rect> rects;
+    grid.rects(rects, 4 * kTile * kTile);
+    for (std::size_t a = 0; a < rects.size(); ++a)
+      for (std::size_t b = a + 1; b < rects.size(); ++b) {
+        SDL_Rect both;
+        ASSERT_FALSE(SDL_IntersectRect(&rects[a], &rects[b], &both))
+            << "pattern " << pattern << ": " << rects[a].x << "," << rects[a].y << " " << rects[a].w
+            << "x" << rects[a].h << " and " << rects[b].x << "," << rects[b].y << " " << rects[b].w
+            << "x" << rects[b].h;
+      }
+  }
+}
+
 // A firework as the window draws it at one moment: bursts fired at the same point fly out
 // over a background and a card, fade, and drop out of the list where they leave the output, so
 // that the sparks behind them move up a place in the list.
