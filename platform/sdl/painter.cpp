@@ -607,6 +607,7 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
     return std::min<std::uint32_t>(run + 1, kBackdropSettleFrames);
   };
   runs_next_.assign(new_n, 0);
+  changed_.assign(new_n, 0);
   damage_grid_.reset(screen.w, screen.h);
   for (std::size_t i = 0; i < std::max(old_end, new_end); ++i) {
     bool old = i < old_end, now = i < new_end;
@@ -615,7 +616,10 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
       continue;
     }
     if (old) damage_grid_.mark(drawn_[i]);
-    if (now) damage_grid_.mark(next_drawn_[i]);
+    if (now) {
+      damage_grid_.mark(next_drawn_[i]);
+      changed_[i] = 1;
+    }
   }
   for (std::size_t j = 0; j < tail; ++j) runs_next_[new_end + j] = run_after(old_end + j);
   std::swap(unchanged_runs_, runs_next_);
@@ -635,7 +639,10 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
   }
   const bool backdrop = use_backdrop(list, lang);
   SDL_Color bg = sdl_color(list.background);
-  for (const SDL_Rect& r : damage) {
+  // First the part under what is drawn over the backdrop, rectangle by rectangle.
+  layered_.assign(damage.size(), 0);
+  for (std::size_t k = 0; k < damage.size(); ++k) {
+    const SDL_Rect& r = damage[k];
     SDL_RenderSetClipRect(renderer_, &r);
     // Where every item the backdrop holds lies below every other item drawn here, it gives
     // this rectangle up to the others.
@@ -648,20 +655,49 @@ void Painter::paint_changes(const DrawList& last, const DrawList& list, LangCode
       else if (other_seen)
         layered = false;
     }
+    layered_[k] = layered;
     if (layered && backdrop_.covers(r)) {
       backdrop_.restore(renderer_, output_, r);
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-      SDL_RenderFillRect(renderer_, &r);
-      for (std::size_t i = 0; i < list.items.size(); ++i)
-        if ((!layered || backdrop_.holds_item(i)) && overlap(next_drawn_[i], r))
-          draw_item(list.items[i], i, lang);
-      if (layered) backdrop_.save(renderer_, output_, r);
+      continue;
     }
-    if (!layered) continue;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &r);
     for (std::size_t i = 0; i < list.items.size(); ++i)
-      if (!backdrop_.holds_item(i) && overlap(next_drawn_[i], r)) draw_item(list.items[i], i, lang);
+      if ((!layered || backdrop_.holds_item(i)) && overlap(next_drawn_[i], r))
+        draw_item(list.items[i], i, lang);
+    if (layered) backdrop_.save(renderer_, output_, r);
+  }
+  // Then, item by item, what lies over the backdrop (the rectangles do not overlap). An item
+  // that moved lies wholly within the damage and is drawn once, unless part of it is in a
+  // rectangle repainted whole above; one that stayed is drawn in each rectangle it reaches.
+  if (backdrop) {
+    // The clip rectangle set last: a rectangle's place in damage, or none.
+    constexpr std::size_t kNone = SIZE_MAX;
+    std::size_t clip = damage.size() - 1;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+      if (backdrop_.holds_item(i)) continue;
+      bool once = changed_[i];
+      bool reaches = false;
+      for (std::size_t k = 0; k < damage.size(); ++k) {
+        if (!overlap(next_drawn_[i], damage[k])) continue;
+        if (!layered_[k]) once = false;
+        reaches = reaches || layered_[k];
+      }
+      if (!reaches) continue;
+      if (once) {
+        if (clip != kNone) SDL_RenderSetClipRect(renderer_, nullptr);
+        clip = kNone;
+        draw_item(list.items[i], i, lang);
+        continue;
+      }
+      for (std::size_t k = 0; k < damage.size(); ++k) {
+        if (!layered_[k] || !overlap(next_drawn_[i], damage[k])) continue;
+        if (clip != k) SDL_RenderSetClipRect(renderer_, &damage[k]);
+        clip = k;
+        draw_item(list.items[i], i, lang);
+      }
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What was not drawn keeps its scaled copy as if it had been.

@@ -198,6 +198,9 @@ class Painter {
   std::vector<std::uint32_t> unchanged_runs_, runs_next_;
   std::vector<char> still_;
   std::vector<std::size_t> moving_;  // the places of the items that are not
+  // For each place in the list being drawn, whether its item damaged where it is drawn; for
+  // each damaged rectangle, whether the backdrop lies under all else drawn there.
+  std::vector<char> changed_, layered_;
   std::uint64_t backdrop_used_ms_ = 0;
 };
 
