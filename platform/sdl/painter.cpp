@@ -108,6 +108,12 @@ void Painter::forget_textures() {
 }
 
 std::size_t Painter::pictures_kept() const {
+  return static_cast<std::size_t>(std::count_if(pictures_.begin(), pictures_.end(), [](auto& kv) {
+    return kv.second.texture || kv.second.let_go;
+  }));
+}
+
+std::size_t Painter::pictures_at_own_size() const {
   return static_cast<std::size_t>(std::count_if(pictures_.begin(), pictures_.end(),
                                                 [](auto& kv) { return kv.second.texture; }));
 }
@@ -148,6 +154,8 @@ Painter::Picture& Painter::picture(const std::string& path) {
     if (decoded.surface) {
       pic.texture = SDL_CreateTextureFromSurface(renderer_, decoded.surface);
       pic.opaque = decoded.opaque;
+      pic.w = decoded.surface->w;
+      pic.h = decoded.surface->h;
       pic.pixels = long(decoded.surface->w) * decoded.surface->h;
       SDL_FreeSurface(decoded.surface);
     }
@@ -157,8 +165,25 @@ Painter::Picture& Painter::picture(const std::string& path) {
     log_once("pic:" + path, "no picture file for " + path);
   }
   if (pic.texture) SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
-  pic.used_ms = now_ms_;
+  pic.used_ms = pic.own_used_ms = now_ms_;
   return pictures_[path] = pic;
+}
+
+SDL_Texture* Painter::own_texture(const std::string& path, Picture& pic) {
+  if (pic.texture || !pic.let_go) return pic.texture;
+  pic.let_go = false;
+  std::filesystem::path file = picture_file(assets_.dir(), path);
+  if (SDL_Surface* s = file.empty() ? nullptr : IMG_Load_RW(asset_reader().open(file), 1)) {
+    if (s->w == pic.w && s->h == pic.h) pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+  }
+  if (!pic.texture) {
+    log_once("pic:" + path, "cannot read picture " + path + " again: " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+  pic.own_used_ms = now_ms_;
+  return pic.texture;
 }
 
 Painter::Picture* Painter::resolved(const DrawItem& item, std::size_t index) {
@@ -212,10 +237,21 @@ void Painter::release_unused(const DrawList& shown) {
   };
   // A picture that could not be read stays known as such, so that it is not tried again.
   std::size_t released = std::erase_if(pictures_, [&](auto& kv) {
-    if (!kv.second.texture || !stale(kv.second.used_ms, kv.second.pixels)) return false;
-    SDL_DestroyTexture(kv.second.texture);
+    const Picture& pic = kv.second;
+    if ((!pic.texture && !pic.let_go) || !stale(pic.used_ms, pic.pixels)) return false;
+    if (pic.texture) SDL_DestroyTexture(pic.texture);
     return true;
   });
+  // The copies of one drawn through them alone hold its place.
+  for (auto& [path, pic] : pictures_) {
+    if (!software_ || !pic.texture || pic.pixels < kLargePixels ||
+        pic.own_used_ms + kOwnPixelsHoldMs >= now || pic.copy_used_ms + kOwnPixelsHoldMs < now)
+      continue;
+    SDL_DestroyTexture(pic.texture);
+    pic.texture = nullptr;
+    pic.let_go = true;
+    ++released;
+  }
   released += std::erase_if(scaled_, [&](auto& kv) {
     if (!stale(kv.second.used_ms, kv.second.pixels)) return false;
     SDL_DestroyTexture(kv.second.texture);
@@ -316,11 +352,12 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
     return it->second.texture;
   }
   // Only a size already drawn in the frame before is worth keeping a copy of: a growing
-  // sprite is not. It is drawn through a copy all the same, dropped after this frame: scaling
-  // straight onto the frame blends differently by a shade, and a frame must not depend on
-  // which copies earlier frames left behind.
+  // sprite is not. A large picture (a background at the window's size) is kept at once: it
+  // stays, and its own pixels can then go. A picture is drawn through a copy all the same,
+  // dropped after this frame: scaling straight onto the frame blends differently by a shade,
+  // and a frame must not depend on which copies earlier frames left behind.
   std::uint64_t& seen = sizes_seen_[key];
-  bool stable = seen + 1 >= frame_ && seen != 0;
+  bool stable = (seen + 1 >= frame_ && seen != 0) || long(w) * h >= kLargePixels;
   seen = frame_;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -352,67 +389,76 @@ SDL_Texture* Painter::scaled(const std::string& path, SDL_Texture* tex, int w, i
   return copy;
 }
 
-bool Painter::scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h) {
-  if (!software_ || !tex) return false;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+bool Painter::scaled_size(const DrawItem& item, const Picture& pic, int& w, int& h) const {
+  if (!software_ || (!pic.texture && !pic.let_go)) return false;
   w = static_cast<int>(std::lround(item.rect.w));
   h = static_cast<int>(std::lround(item.rect.h));
-  return (w != tw || h != th) && w > 0 && h > 0 && w <= 4096 && h <= 4096;
+  return (w != pic.w || h != pic.h) && w > 0 && h > 0 && w <= 4096 && h <= 4096;
 }
 
 void Painter::keep_scaled(const DrawItem& item, std::size_t index) {
   if (Picture* known = resolved(item, index)) {
     int w = 0, h = 0;
-    if (!scaled_size(item, known->texture, w, h)) return;
+    if (!scaled_size(item, *known, w, h)) return;
     if (Scaled* copy = recent_copy(*known, w, h, sdl_color(item.color))) {
       copy->used = frame_;
       copy->used_ms = now_ms_;
+      known->copy_used_ms = now_ms_;
       return;
     }
   }
   auto pic = pictures_.find(item.what);
   int w = 0, h = 0;
-  if (pic == pictures_.end() || !scaled_size(item, pic->second.texture, w, h)) return;
+  if (pic == pictures_.end() || !scaled_size(item, pic->second, w, h)) return;
   const std::string& key = scaled_key(item.what, w, h, sdl_color(item.color));
   if (auto it = scaled_.find(key); it != scaled_.end()) {
     it->second.used = frame_;
     it->second.used_ms = now_ms_;
+    pic->second.copy_used_ms = now_ms_;
   }
   if (auto it = sizes_seen_.find(key); it != sizes_seen_.end()) it->second = frame_;
 }
 
 void Painter::draw_picture(const DrawItem& item, std::size_t index) {
   Picture& pic = resolve(item, index);
-  SDL_Texture* tex = pic.texture;
-  if (!tex) return;
+  if (!pic.texture && !pic.let_go) return;
   SDL_FRect dst{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
   SDL_Color c = sdl_color(item.color);
   // An opaque picture drawn whole is copied: blending it would only cost time.
   SDL_BlendMode blend = pic.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
-  if (scaled_size(item, tex, w, h)) {
+  if (scaled_size(item, pic, w, h)) {
     // Scaled on the fly or from a copy, the picture covers the same whole pixels, so that
     // a frame does not depend on which copies earlier frames left behind.
     dst = {std::round(item.rect.x), std::round(item.rect.y), float(w), float(h)};
     // A tinted copy has its tint: a picture shared by buttons of different tints (a
     // chosen class) is then drawn without changing its colour from item to item, which
     // would make the renderer map its blits afresh.
-    SDL_Texture* copy = nullptr;
     Scaled* kept = recent_copy(pic, w, h, c);
     if (kept) {
       kept->used = frame_;
       kept->used_ms = now_ms_;
-      copy = kept->texture;
+      tex = kept->texture;
     } else {
-      copy = scaled(item.what, tex, w, h, c, kept);
+      // The picture's own pixels are needed only for a copy not kept yet.
+      SDL_Texture* own = nullptr;
+      if (!scaled_.count(scaled_key(item.what, w, h, c))) {
+        own = own_texture(item.what, pic);
+        if (!own) return;
+        pic.own_used_ms = now_ms_;
+      }
+      tex = scaled(item.what, own, w, h, c, kept);
       if (kept) remember_copy(pic, w, h, c, kept);
     }
-    if (copy) {
-      tex = copy;
-      c.r = c.g = c.b = 255;
-    }
+    if (kept) pic.copy_used_ms = now_ms_;
+    if (tex) c.r = c.g = c.b = 255;
     if (kept && by_hand(*kept, dst, blend, c)) return;
+  }
+  if (!tex) {
+    tex = own_texture(item.what, pic);
+    if (!tex) return;
+    pic.own_used_ms = now_ms_;
   }
   SDL_SetTextureBlendMode(tex, blend);
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);

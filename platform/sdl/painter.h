@@ -41,6 +41,10 @@ class Painter {
   // How often release_unused looks for pictures to release: far within the hold, yet not
   // every frame, for it looks up every item shown.
   static constexpr std::uint64_t kReleaseCheckMs = 250;
+  // On the software renderer a large picture drawn only through its copies at other sizes for
+  // this long (a background at the window's size) lets its own pixels go; they are read again
+  // when a new size is drawn (a resize).
+  static constexpr std::uint64_t kOwnPixelsHoldMs = 500;
   // Damaged rectangles are joined while their bounding box covers at most this many pixels
   // more: repainting four tiles more costs about as much as one more rectangle.
   static constexpr long kDamageSlack = 4 * DamageGrid::kTile * DamageGrid::kTile;
@@ -66,9 +70,11 @@ class Painter {
   // then blended on it by hand, and opaque ones copied, where that gives SDL's bytes on its
   // pixel format.
   void set_output(SDL_Surface* surface);
-  // Scaled copies of pictures kept (on the software renderer), and the pictures kept.
+  // Scaled copies of pictures kept (on the software renderer), the pictures kept, and those of
+  // them kept at their own size (the others only through their copies).
   std::size_t scaled_copies() const { return scaled_.size(); }
   std::size_t pictures_kept() const;
+  std::size_t pictures_at_own_size() const;
   // Copies drawn by hand so far.
   std::size_t blended_by_hand() const { return blended_by_hand_; }
   // The still items whose pixels are kept (0: none), and the bytes kept for them.
@@ -96,10 +102,14 @@ class Painter {
     Scaled* copy = nullptr;
   };
   struct Picture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // null: not readable, or let go while its copies serve
+    int w = 0, h = 0;
     long pixels = 0;
     bool opaque = false;  // drawn without blending when untinted by alpha
+    bool let_go = false;  // its own pixels let go (its copies kept)
     std::uint64_t used_ms = 0;
+    std::uint64_t own_used_ms = 0;   // drawn or scaled from its own pixels
+    std::uint64_t copy_used_ms = 0;  // drawn through a kept copy
     // The copies it was drawn through last (the sparks of a burst: one for each of their
     // colours), found without building their key; they hold while generation is current.
     std::array<RecentCopy, 8> recent{};
@@ -126,7 +136,9 @@ class Painter {
   Scaled* recent_copy(Picture& pic, int w, int h, SDL_Color tint);
   void remember_copy(Picture& pic, int w, int h, SDL_Color tint, Scaled* copy);
   // The size a picture is drawn at on the software renderer when it differs from its own.
-  bool scaled_size(const DrawItem& item, SDL_Texture* tex, int& w, int& h);
+  bool scaled_size(const DrawItem& item, const Picture& pic, int& w, int& h) const;
+  // The picture's own pixels as a texture, read again if they were let go; null if unreadable.
+  SDL_Texture* own_texture(const std::string& path, Picture& pic);
   void draw_picture(const DrawItem& item, std::size_t index);
   // Draws a kept copy by hand, opaque or blended with the alpha c.a; false: SDL is to draw it.
   bool by_hand(Scaled& copy, const SDL_FRect& dst, SDL_BlendMode blend, SDL_Color c);

@@ -42,7 +42,7 @@ TEST(PainterTest, SteadyPicturesAreScaledOnceAndLookTheSame) {
   eng::sdl::DrawList list = scene(w, h);
   painter.paint(list, "en");
   std::vector<std::uint32_t> direct = canvas.pixels();
-  EXPECT_EQ(painter.scaled_copies(), 0u);
+  EXPECT_EQ(painter.scaled_copies(), 1u);  // the background's, kept at once
   painter.paint(list, "en");
   painter.paint(list, "en");
   EXPECT_EQ(painter.scaled_copies(), 4u);  // the background and three cards

@@ -2,6 +2,7 @@
 // whole repaint of the new list pixel for pixel, and the damaged area must stay small when the
 // change is small; the damaged tiles become a few rectangles that cover every one of them.
 // Large pictures not drawn for a while are released and read again when drawn.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "platform/sdl/painter.h"
 #include "sdl/canvas.h"
 #include "sdl/draw_items.h"
+#include "support/counting_reader.h"
 
 namespace {
 
@@ -192,6 +194,61 @@ TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
   painter.paint(menu, "en");
   EXPECT_EQ(differing(canvas.pixels(), menu_pixels), 0u) << "read again when drawn";
   EXPECT_EQ(painter.pictures_kept(), all);
+}
+
+// A background drawn at the window's size through its copy keeps only the copy once its own
+// pixels have not been needed for a while; drawn at another size it is read again. Both draw
+// what a painter that kept everything draws.
+TEST(PictureReleaseTest, ABackgroundDrawnThroughItsCopyLetsItsOwnPixelsGo) {
+  eng::sdl::Assets assets(eng::data_root() / "assets");
+  Canvas canvas(kW, kH);
+  Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
+  std::uint64_t now = 1000;
+  painter.set_clock([&] { return now; });
+  DrawList shown;
+  shown.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
+  shown.items.push_back(picture("kards/kard4", {300.5f, 200, 107.3f, 107.6f}));
+  painter.paint(shown, "en");
+  painter.paint(shown, "en");  // the card gets its kept copy in the second frame
+  const std::size_t own = painter.pictures_at_own_size(), kept = painter.pictures_kept();
+  ASSERT_EQ(own, 2u);
+
+  now += Painter::kOwnPixelsHoldMs / 2;
+  painter.release_unused(shown);
+  EXPECT_EQ(painter.pictures_at_own_size(), own) << "let go too soon";
+  now += Painter::kOwnPixelsHoldMs;
+  painter.release_unused(shown);
+  EXPECT_EQ(painter.pictures_at_own_size(), own - 1) << "the small card keeps its pixels";
+  EXPECT_EQ(painter.pictures_kept(), kept);
+  {
+    testing_support::CountingReader reader;
+    painter.paint(shown, "en");
+    EXPECT_FALSE(reader.opened_file("assets/bg/lesson.png")) << "its copy serves";
+    EXPECT_EQ(differing(canvas.pixels(), painted_whole(shown)), 0u);
+  }
+  DrawList smaller = shown;
+  smaller.items[0].rect = {40, 30, 600.4f, 360.6f};
+  {
+    testing_support::CountingReader reader;
+    painter.paint(smaller, "en");
+    EXPECT_TRUE(reader.opened_file("assets/bg/lesson.png")) << "read again for a new size";
+    EXPECT_EQ(differing(canvas.pixels(), painted_whole(smaller)), 0u);
+  }
+  EXPECT_EQ(painter.pictures_at_own_size(), own);
+
+  // Drawn at its own size it keeps its pixels, however long it is shown without a repaint.
+  SDL_Surface* file = IMG_Load((eng::data_root() / "assets/bg/lesson.png").string().c_str());
+  ASSERT_NE(file, nullptr);
+  DrawList at_own_size;
+  at_own_size.items.push_back(
+      picture("bg/lesson", {0, 0, static_cast<float>(file->w), static_cast<float>(file->h)}));
+  SDL_FreeSurface(file);
+  painter.paint(at_own_size, "en");
+  for (int i = 0; i < 4; ++i) {
+    now += Painter::kOwnPixelsHoldMs;
+    painter.release_unused(at_own_size);
+  }
+  EXPECT_EQ(painter.pictures_at_own_size(), own);
 }
 
 }  // namespace
