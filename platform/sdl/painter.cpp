@@ -42,6 +42,11 @@ void append_number(std::string& s, long n) {
   s.append(digits, end);
 }
 
+// A picture file's pixels, through the asset reader; null if it cannot be read.
+SDL_Surface* read_picture(const std::filesystem::path& file) {
+  return IMG_Load_RW(asset_reader().open(file), 1);
+}
+
 // Whether every pixel of a picture is fully opaque.
 bool opaque(SDL_Surface* s) {
   if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
@@ -138,7 +143,7 @@ void Painter::start_decoding(const DrawList& list) {
     std::filesystem::path file = picture_file(assets_.dir(), item.what);
     if (file.empty() || !assets_.exists(file)) continue;
     decoding_[item.what] = std::async(kDecoding, [file] {
-      SDL_Surface* s = IMG_Load_RW(asset_reader().open(file), 1);
+      SDL_Surface* s = read_picture(file);
       return Decoded{s, s && opaque(s)};
     });
   }
@@ -173,7 +178,7 @@ SDL_Texture* Painter::own_texture(const std::string& path, Picture& pic) {
   if (pic.texture || !pic.let_go) return pic.texture;
   pic.let_go = false;
   std::filesystem::path file = picture_file(assets_.dir(), path);
-  if (SDL_Surface* s = file.empty() ? nullptr : IMG_Load_RW(asset_reader().open(file), 1)) {
+  if (SDL_Surface* s = file.empty() ? nullptr : read_picture(file)) {
     if (s->w == pic.w && s->h == pic.h) pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
   }

@@ -35,6 +35,17 @@ std::size_t differing(const std::vector<std::uint32_t>& a, const std::vector<std
   return n;
 }
 
+// A painter on a kW x kH canvas, on a clock the test moves on.
+struct ClockedPainter {
+  eng::sdl::Assets assets{eng::data_root() / "assets"};
+  Canvas canvas{kW, kH};
+  Painter painter{canvas.renderer, assets, [](const std::string& t) { FAIL() << t; }};
+  std::uint64_t now = 1000;
+  ClockedPainter() {
+    painter.set_clock([this] { return now; });
+  }
+};
+
 // A lesson as the window draws it: the background, three cards (one tinted, at fractional
 // places), a question text, a panel, a line and a few sparks of a firework.
 DrawList lesson() {
@@ -159,11 +170,10 @@ TEST(PartialRepaintTest, AnotherLanguageRepaintsTheWhole) {
 }
 
 TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
-  eng::sdl::Assets assets(eng::data_root() / "assets");
-  Canvas canvas(kW, kH);
-  Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
-  std::uint64_t now = 1000;
-  painter.set_clock([&] { return now; });
+  ClockedPainter clocked;
+  Canvas& canvas = clocked.canvas;
+  Painter& painter = clocked.painter;
+  std::uint64_t& now = clocked.now;
   DrawList menu;
   menu.items.push_back(picture("bg/menu", {0, 0, kW, kH}));
   menu.items.push_back(picture("kards/kard9", {300, 200, 100, 100}));
@@ -200,11 +210,10 @@ TEST(PictureReleaseTest, PicturesNotDrawnForAWhileAreReleasedAndComeBack) {
 // pixels have not been needed for a while; drawn at another size it is read again. Both draw
 // what a painter that kept everything draws.
 TEST(PictureReleaseTest, ABackgroundDrawnThroughItsCopyLetsItsOwnPixelsGo) {
-  eng::sdl::Assets assets(eng::data_root() / "assets");
-  Canvas canvas(kW, kH);
-  Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
-  std::uint64_t now = 1000;
-  painter.set_clock([&] { return now; });
+  ClockedPainter clocked;
+  Canvas& canvas = clocked.canvas;
+  Painter& painter = clocked.painter;
+  std::uint64_t& now = clocked.now;
   DrawList shown;
   shown.items.push_back(picture("bg/lesson", {0, 0, kW, kH}));
   shown.items.push_back(picture("kards/kard4", {300.5f, 200, 107.3f, 107.6f}));
@@ -373,7 +382,7 @@ TEST(DamageRectsTest, RectanglesNeverOverlap) {
       grid.mark({static_cast<int>(next() % width), static_cast<int>(next() % height),
                  4 + static_cast<int>(next() % 40), 4 + static_cast<int>(next() % 40)});
     std::vector<SDL_Rect> rects;
-    grid.rects(rects, 4 * kTile * kTile);
+    grid.rects(rects, Painter::kDamageSlack);
     for (std::size_t a = 0; a < rects.size(); ++a)
       for (std::size_t b = a + 1; b < rects.size(); ++b) {
         SDL_Rect both;
@@ -469,11 +478,10 @@ TEST(PartialRepaintTest, AFireworkBlendedByHandEqualsSdlsBlendingFrameByFrame) {
 // A list drawn again after one of its pictures was released while another list was shown:
 // what the painter found for that place in the list before is gone and must be found anew.
 TEST(PictureReleaseTest, AListDrawnAgainAfterItsPictureWasReleasedFindsItAnew) {
-  eng::sdl::Assets assets(eng::data_root() / "assets");
-  Canvas canvas(kW, kH);
-  Painter painter(canvas.renderer, assets, [](const std::string& t) { FAIL() << t; });
-  std::uint64_t now = 1000;
-  painter.set_clock([&] { return now; });
+  ClockedPainter clocked;
+  Canvas& canvas = clocked.canvas;
+  Painter& painter = clocked.painter;
+  std::uint64_t& now = clocked.now;
   const DrawList in_lesson = lesson();
   DrawList with_menu = in_lesson;  // the menu's background last, past the lesson's items
   with_menu.items.push_back(picture("bg/menu", {0, 0, kW, kH}));
